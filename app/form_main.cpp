@@ -1,0 +1,142 @@
+#include "app/form_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/address_warning.h"
+#include "app/app_title.h"
+#include "app/limited_line_edit.h"
+#include "platform/guarded.h"
+#include "platform/message_box_prompter.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// 670 pixels outside the frame, as the window was designed, is 636 inside it.
+constexpr QSize kClientSize(677, 636);
+const QColor kEmptyPasteBoxColor(192, 192, 192);
+
+}  // namespace
+
+TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
+    if (prompter == nullptr) {
+        ownPrompter_ = std::make_unique<MessageBoxPrompter>(this, appTitle());
+        prompter = ownPrompter_.get();
+    }
+    prompter_ = prompter;
+
+    setObjectName(u"Form_Main"_s);
+    QFont font(u"ＭＳ Ｐゴシック"_s);
+    font.setPixelSize(16);
+    setFont(font);
+    setFixedSize(kClientSize);
+
+    createPasteBox();
+    createDestination();
+    createSender();
+    createItemsAndPrinting();
+    createGuidanceAndKeys();
+    createHiddenState();
+    setTabOrderOfFields();
+    connectHandlers();
+    Memo1Change();
+}
+
+TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::connectHandlers() {
+    // Every handler runs guarded: an error it raises is shown, and the window stays open.
+    auto guarded = [this](void (TForm_Main::*handler)()) {
+        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(BitBtn_CLS, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_CLSClick));
+    connect(BitBtn_MemoCLS, &QPushButton::clicked, this,
+            guarded(&TForm_Main::BitBtn_MemoCLSClick));
+    connect(SpeedButton_F[1], &QToolButton::clicked, this,
+            guarded(&TForm_Main::SpeedButton_F2Click));
+    connect(Memo1, &QPlainTextEdit::textChanged, this, guarded(&TForm_Main::Memo1Change));
+}
+
+void TForm_Main::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        runGuarded(*prompter_, [this] { FormShow(); });
+    }
+}
+
+void TForm_Main::FormShow() {
+    setWindowTitle(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
+    DateTimePicker_1->setDateTime(QDateTime::currentDateTime());
+    Label_CurrentDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    Label_Prn_Top->clear();
+    Label_Prn_Left->clear();
+    setFixedSize(kClientSize);
+    Edit_Cls();
+    Edit_Cls_My();
+    Memo1->clear();
+    Memo2->clear();
+
+    StatusBar1->showMessage(u"  "_s);
+    for (int i = 0; i < 12; ++i) {
+        SpeedButton_F[i]->setEnabled(false);
+        SpeedButton_F[i]->setText(u"F%1"_s.arg(i + 1));
+    }
+    SpeedButton_F[1]->setText(u"中止"_s);
+    SpeedButton_F[1]->setEnabled(true);
+    SpeedButton_F[10]->setText(u"印刷"_s);
+    SpeedButton_F[10]->setEnabled(true);
+    Edit_Zip->setFocus();
+}
+
+void TForm_Main::Edit_Cls() {
+    Label_Warning->clear();
+    for (LimitedLineEdit* edit : {Edit_Zip, Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel}) {
+        edit->clear();
+    }
+}
+
+void TForm_Main::Edit_Warning() { Label_Warning->setText(addressWarning(Edit_Add1->text())); }
+
+void TForm_Main::Edit_Cls_My() {
+    for (LimitedLineEdit* edit : {Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My, Edit_MyTEL}) {
+        edit->clear();
+    }
+}
+
+void TForm_Main::BitBtn_CLSClick() {
+    if (prompter_->ask(u"お届け先をクリアますか?"_s)) {
+        Edit_Cls();
+    }
+}
+
+void TForm_Main::BitBtn_MemoCLSClick() {
+    Memo1->clear();
+    Memo2->clear();
+    Memo1Change();
+}
+
+void TForm_Main::SpeedButton_F2Click() {
+    if (prompter_->ask(u"終了しますか?"_s)) {
+        close();
+    } else {
+        Edit_Zip->setFocus();
+    }
+}
+
+void TForm_Main::Memo1Change() {
+    QPalette palette = Memo1->palette();
+    const QColor normal = QWidget::palette().color(QPalette::Base);
+    palette.setColor(QPalette::Base,
+                     Memo1->document()->isEmpty() ? kEmptyPasteBoxColor : normal);
+    Memo1->setPalette(palette);
+}

@@ -1,0 +1,18 @@
+#include "platform/font_substitutions.h"
+
+#include <QFont>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+void installFontSubstitutions() {
+    QFont::insertSubstitutions(u"ＭＳ Ｐ明朝"_s, {u"IPAPMincho"_s, u"IPAexMincho"_s, u"IPAMincho"_s});
+    QFont::insertSubstitutions(u"ＭＳ 明朝"_s, {u"IPAMincho"_s, u"IPAexMincho"_s});
+    QFont::insertSubstitutions(u"ＭＳ Ｐゴシック"_s,
+                               {u"IPAPGothic"_s, u"IPAexGothic"_s, u"IPAGothic"_s});
+    QFont::insertSubstitutions(u"ＭＳ ゴシック"_s, {u"IPAGothic"_s, u"IPAexGothic"_s});
+    // Latin faces of the slips: a sans face with the same role, Japanese glyphs from IPA Gothic.
+    for (const QString& latin : {u"Lucida Sans Unicode"_s, u"Tahoma"_s, u"Verdana"_s}) {
+        QFont::insertSubstitutions(latin, {u"DejaVu Sans"_s, u"IPAPGothic"_s});
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/prompter.h"
+
+/// Prompter over modal message boxes without icon, titled with the application title.
+class MessageBoxPrompter final : public Prompter {
+public:
+    MessageBoxPrompter(QWidget* parent, QString title);
+
+    bool ask(const QString& question) override;
+    void notify(const QString& message) override;
+    void showError(const QString& message) override;
+
+private:
+    QPointer<QWidget> parent_;
+    QString title_;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts (start) or stops (stop) a local CUPS scheduler with two PDF queues for the print tests.
+# A scheduler that is already running is reused and left running.
+set -euo pipefail
+state_dir=${RIVO_CUPS_STATE:-/tmp/rivo-cups-test}
+queues=(RivoPDF1 RivoPDF2)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
+}
+
+start() {
+    mkdir -p "$state_dir"
+    if ! lpstat -r >/dev/null 2>&1; then
+        as_root sh -c "/usr/sbin/cupsd -f >'$state_dir/cupsd.log' 2>&1 & echo \$! >'$state_dir/cupsd.pid'"
+        for _ in $(seq 1 100); do
+            lpstat -r >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        lpstat -r >/dev/null 2>&1 || { echo "CUPS did not start" >&2; exit 1; }
+    fi
+    local ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+    as_root lpadmin -p "${queues[0]}" -D "テスト用PDFプリンタ1" -v cups-pdf:/ -m "$ppd" -E
+    as_root lpadmin -p "${queues[1]}" -D "テスト用PDFプリンタ2" -v cups-pdf:/ -m "$ppd" -E
+    as_root lpadmin -d "${queues[0]}"
+}
+
+stop() {
+    if [ -f "$state_dir/cupsd.pid" ]; then
+        as_root kill "$(cat "$state_dir/cupsd.pid")" 2>/dev/null || true
+        rm -f "$state_dir/cupsd.pid"
+    fi
+}
+
+case "${1:-}" in
+    start) start ;;
+    stop) stop ;;
+    *) echo "usage: $0 start|stop" >&2; exit 2 ;;
+esac

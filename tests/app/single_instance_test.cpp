@@ -1,0 +1,86 @@
+// Starts the built program as real processes, each with its own private runtime folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app_title.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString& runtimeDir) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(runtimeDir);
+        process.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
+    }
+    ~ProgramRun() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QProcess process;
+};
+
+QTemporaryDir privateRuntimeDir() {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir;
+}
+
+bool waitUntilListening(const QString& runtimeDir) {
+    const QString socket = QDir(runtimeDir).filePath(appTitle() + u".socket"_s);
+    return QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000);
+}
+
+TEST(SingleInstance, SecondStartExitsAtOnceAndTheFirstKeepsRunning) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    ProgramRun first(runtime.path());
+    ASSERT_TRUE(first.process.waitForStarted());
+    ASSERT_TRUE(waitUntilListening(runtime.path()));
+
+    ProgramRun second(runtime.path());
+    ASSERT_TRUE(second.process.waitForFinished(10000));
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    {
+        ProgramRun killed(runtime.path());
+        ASSERT_TRUE(waitUntilListening(runtime.path()));
+        killed.process.kill();
+        killed.process.waitForFinished();
+    }
+    ProgramRun next(runtime.path());
+    ASSERT_TRUE(next.process.waitForStarted());
+    EXPECT_FALSE(next.process.waitForFinished(1500)) << "the next start must keep running";
+    EXPECT_EQ(next.process.state(), QProcess::Running);
+}
+
+TEST(SingleInstance, AnotherUsersInstanceDoesNotCount) {
+    const QTemporaryDir mine = privateRuntimeDir();
+    const QTemporaryDir theirs = privateRuntimeDir();
+    ProgramRun other(theirs.path());
+    ASSERT_TRUE(waitUntilListening(theirs.path()));
+
+    ProgramRun own(mine.path());
+    ASSERT_TRUE(own.process.waitForStarted());
+    EXPECT_FALSE(own.process.waitForFinished(1500));
+    EXPECT_TRUE(waitUntilListening(mine.path()));
+}
+
+}  // namespace

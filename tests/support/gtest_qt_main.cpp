@@ -1,0 +1,27 @@
+// Test main: a real QApplication on the offscreen platform, with the program's own font
+// substitutions and Japanese texts, so widgets behave and measure as in the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = QDir::tempPath().toUtf8() + "/rivo-test-runtime";
+        QDir().mkpath(QString::fromUtf8(runtime));
+        QFile::setPermissions(QString::fromUtf8(runtime),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+    QApplication application(argc, argv);
+    installJapaneseTranslation(application);
+    installFontSubstitutions();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
