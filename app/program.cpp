@@ -1,0 +1,39 @@
+#include "app/program.h"
+
+#include <QApplication>
+
+#include "app/app_title.h"
+#include "app/form_main.h"
+#include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+#include "platform/single_instance.h"
+
+namespace {
+
+constexpr int kRaiseTimeoutMs = 3000;
+
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+int runProgram(QApplication& application) {
+    SingleInstance instance(appTitle());
+    if (!instance.becomePrimary()) {
+        instance.requestRaise(kRaiseTimeoutMs);
+        return 0;
+    }
+    installJapaneseTranslation(application);
+    installFontSubstitutions();
+
+    TForm_Main mainForm;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
+                     [&mainForm] { bringToFront(mainForm); });
+    mainForm.show();
+    QApplication::exec();
+    return 0;
+}
