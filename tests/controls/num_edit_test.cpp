@@ -356,6 +356,32 @@ TEST_F(NumEditTest, EnterMovesTheFocusOnlyWithEnterFocusMove) {
     EXPECT_EQ(beeps->count(), 1);
 }
 
+TEST_F(NumEditTest, KeysTheFieldDoesNotUseReachTheWindow) {
+    class KeyLog : public QObject {
+    public:
+        std::vector<int> keys;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) {
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            }
+            return false;
+        }
+    } windowKeys;
+    window.installEventFilter(&windowKeys);
+    tabIn();
+    QTest::keyClick(edit, Qt::Key_F2);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, '7');
+    EXPECT_EQ(windowKeys.keys, (std::vector<int>{Qt::Key_F2, Qt::Key_Escape}));
+    EXPECT_EQ(beeps->count(), 0);
+
+    // With Enter claimed for focus moves the field claims Escape too, and refuses it.
+    edit->setEnterFocusMove(true);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(windowKeys.keys.size(), 2u);
+    EXPECT_EQ(beeps->count(), 1);
+}
+
 TEST_F(NumEditTest, ArrowsMoveTheFocusOnlyWithArrowFocusMove) {
     tabIn();
     QTest::keyClick(edit, Qt::Key_Up);
