@@ -400,6 +400,8 @@ void TNumEdit::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, model_.ValText());
     if (caretShown_ && caretBlinkOn_ && hasFocus()) {
-        painter.fillRect(caretRect(), textColor);
+        // Inverted, so that it shows on the selection and on the background alike.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(caretRect(), Qt::white);
     }
 }
