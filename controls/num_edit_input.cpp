@@ -87,13 +87,11 @@ void TNumEdit::createEditPopup() {
     editPopup_ = new QMenu(this);
     const auto add = [this](int number, const QString& caption, auto action) {
         QAction* item = editPopup_->addAction(caption);
-        item->setData(number);
         connect(item, &QAction::triggered, this, action);
         editPopupItems_[number] = item;
     };
     const auto separator = [this](int number) {
         editPopupItems_[number] = editPopup_->addSeparator();
-        editPopupItems_[number]->setData(number);
     };
     add(0, u"元に戻す(&U)"_s, [this] { Undo(); });
     separator(1);
