@@ -12,21 +12,16 @@ QString foldFullWidth(const QString& text) {
     QString folded;
     folded.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= kFullWidthZero && u <= kFullWidthNine) {
-            folded.append(QChar(u'0' + (u - kFullWidthZero)));
-        } else if (u == kFullWidthHyphenMinus) {
-            folded.append(u'-');
-        } else if (u == kFullWidthFullStop) {
-            folded.append(u'.');
-        } else if (u != kFullWidthComma) {
-            folded.append(c);
+        if (c != QChar(kFullWidthComma)) {
+            folded.append(FoldComposedChar(c));
         }
     }
     return folded;
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The longest valid beginning: digits, one point, a sign in first position; commas skipped.
 QString validBeginning(const QString& folded, const NumFormat& format) {
@@ -118,6 +113,20 @@ QString FilterText(const QString& text, const NumFormat& format) {
         result.truncate(signLength + qMax(0, format.integerLength));
     }
     return result;
+}
+
+QChar FoldComposedChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= kFullWidthZero && u <= kFullWidthNine) {
+        return QChar(u'0' + (u - kFullWidthZero));
+    }
+    if (u == kFullWidthHyphenMinus) {
+        return QChar(u'-');
+    }
+    if (u == kFullWidthFullStop) {
+        return QChar(u'.');
+    }
+    return c;
 }
 
 QString TrimZero(const QString& valueText) {

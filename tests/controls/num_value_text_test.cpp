@@ -18,14 +18,22 @@ QString assigned(const QString& text, const NumFormat& format = {}) {
 
 TEST(NumValueText, AssignmentCleansToAValueText) {
     const CleanCase cases[] = {
-        {u"1,234,567", u"1234567"},     {u"１２３", u"123"},
-        {u"12a34", u"12"},              {u"--5", u"-"},
-        {u"1234567890", u"123456789"},  {u"-1234567890", u"-123456789"},
-        {u"1234567890.5", u""},         {u"1.23456", u"1.234"},
-        {u"0012", u"12"},               {u".5", u"0.5"},
-        {u"－１２．５", u"-12.5"},      {u"1，000", u"1000"},
-        {u"12.3.4", u"12.3"},           {u"5-", u"5"},
-        {u"", u""},                     {u"abc", u""},
+        {u"1,234,567", u"1234567"},
+        {u"１２３", u"123"},
+        {u"12a34", u"12"},
+        {u"--5", u"-"},
+        {u"1234567890", u"123456789"},
+        {u"-1234567890", u"-123456789"},
+        {u"1234567890.5", u""},
+        {u"1.23456", u"1.234"},
+        {u"0012", u"12"},
+        {u".5", u"0.5"},
+        {u"－１２．５", u"-12.5"},
+        {u"1，000", u"1000"},
+        {u"12.3.4", u"12.3"},
+        {u"5-", u"5"},
+        {u"", u""},
+        {u"abc", u""},
         {u",-5", u""},
     };
     for (const CleanCase& c : cases) {
@@ -51,9 +59,8 @@ TEST(NumValueText, CleaningFollowsTheLengthSettings) {
 
 TEST(NumValueText, TrimZero) {
     const CleanCase cases[] = {
-        {u"007", u"7"},   {u"000", u"0"}, {u"00.5", u"0.5"}, {u".5", u"0.5"},
-        {u"-0", u"-0"},   {u"-", u"-"},   {u"", u""},        {u"-007.50", u"-7.50"},
-        {u"0.", u"0."},   {u"10", u"10"},
+        {u"007", u"7"}, {u"000", u"0"}, {u"00.5", u"0.5"},      {u".5", u"0.5"}, {u"-0", u"-0"},
+        {u"-", u"-"},   {u"", u""},     {u"-007.50", u"-7.50"}, {u"0.", u"0."},  {u"10", u"10"},
     };
     for (const CleanCase& c : cases) {
         EXPECT_EQ(TrimZero(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
