@@ -163,6 +163,8 @@ struct KindOnPaper {
     int pages;
 };
 
+void PrintTo(const KindOnPaper& kind, std::ostream* out) { *out << "paper kind " << kind.kind; }
+
 const QString kLucida = u"Lucida Sans Unicode"_s;
 const QString kMincho = u"ＭＳ Ｐ明朝"_s;
 
