@@ -54,7 +54,7 @@ void PainterCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void PainterCanvas::MoveTo(int x, int y) {
-    painter();
+    painter();  // like every drawing operation, only on an open page
     position_ = QPoint(x, y);
 }
 
@@ -63,14 +63,14 @@ void PainterCanvas::LineTo(int x, int y) {
     // A one-dot pen covers the dots from the start up to the end point, not beyond: a flat cap
     // along the line, and half a dot across it so the stroke fills whole dots.
     const QPoint to(x, y);
-    const bool flat = std::abs(to.x() - position_.x()) >= std::abs(to.y() - position_.y());
-    const QPointF across = flat ? QPointF(0, 0.5) : QPointF(0.5, 0);
+    const bool horizontal = std::abs(to.x() - position_.x()) >= std::abs(to.y() - position_.y());
+    const QPointF across = horizontal ? QPointF(0, 0.5) : QPointF(0.5, 0);
     device.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     device.drawLine(QPointF(position_) + across, QPointF(to) + across);
     position_ = to;
 }
 
 void PainterCanvas::Newpage() {
-    painter();
+    painter();  // only on an open page
     newPage_();
 }
