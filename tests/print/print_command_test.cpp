@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPrinter>
@@ -270,6 +271,7 @@ TEST_F(PrintCommandTest, PrintsThroughACupsQueueChosenByNumber) {
     const QPointF name = origin + QPointF(1050, 4200);
     EXPECT_GT(inkIn(QRectF(name, QSizeF(800, 200))), 20);
     EXPECT_EQ(inkIn(QRectF(name - QPointF(0, 300), QSizeF(800, 200))), 0);
+    QFile::remove(produced.front());
 }
 
 }  // namespace
