@@ -48,6 +48,7 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     createHiddenState();
     setTabOrderOfFields();
     connectHandlers();
+    connectPrintHandlers();
     Memo1Change();
 }
 

@@ -40,6 +40,8 @@ public:
     void BitBtn_MemoCLSClick();
     void SpeedButton_F2Click();
     void Memo1Change();
+    // Prints the chosen paper kind after asking (F11, "印刷").
+    void SpeedButton_F11Click();
 
     // Regions.
     QFrame* Panel3 = nullptr;
@@ -121,6 +123,7 @@ private:
     void createHiddenState();
     void setTabOrderOfFields();
     void connectHandlers();
+    void connectPrintHandlers();
 
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;

@@ -9,15 +9,20 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
 }
 
+# lpstat -r exits 0 whether or not the scheduler runs: look at what it says.
+scheduler_running() {
+    LC_ALL=C lpstat -r 2>/dev/null | grep -q "scheduler is running"
+}
+
 start() {
     mkdir -p "$state_dir"
-    if ! lpstat -r >/dev/null 2>&1; then
+    if ! scheduler_running; then
         as_root sh -c "/usr/sbin/cupsd -f >'$state_dir/cupsd.log' 2>&1 & echo \$! >'$state_dir/cupsd.pid'"
         for _ in $(seq 1 100); do
-            lpstat -r >/dev/null 2>&1 && break
+            scheduler_running && break
             sleep 0.1
         done
-        lpstat -r >/dev/null 2>&1 || { echo "CUPS did not start" >&2; exit 1; }
+        scheduler_running || { echo "CUPS did not start" >&2; exit 1; }
     fi
     local ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
     as_root lpadmin -p "${queues[0]}" -D "テスト用PDFプリンタ1" -v cups-pdf:/ -m "$ppd" -E

@@ -1,0 +1,57 @@
+// The print command: one slip of the chosen paper kind on the current printer.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "platform/guarded.h"
+#include "platform/pack_printer.h"
+#include "print/page_frame.h"
+#include "print/print_job.h"
+#include "print/slip_fields.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What the slips print, as the window holds it now.
+SlipFields slipFieldsOf(const TForm_Main& form) {
+    const QLocale locale = QLocale::system();
+    SlipFields fields;
+    fields.paperKind = form.ComboBox_SEL->currentText();
+    fields.frame = {form.Label_dpix->text(), form.Label_dpiy->text(), form.Label_Prn_Top->text(),
+                    form.Label_Prn_Left->text()};
+    fields.destination = {form.Edit_Zip->text(), form.Edit_Add1->text(), form.Edit_Add2->text(),
+                          form.Edit_Custo1->text(), form.Edit_tel->text()};
+    fields.sender = {form.Edit_MyZip->text(), form.Edit_MyADD1->text(), form.Edit_MyADD2->text(),
+                     form.Edit_My->text(), form.Edit_MyTEL->text()};
+    fields.printSender = form.CheckBox_My->isChecked();
+    fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
+    fields.issueDate = locale.toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
+    fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
+    return fields;
+}
+
+}  // namespace
+
+void TForm_Main::connectPrintHandlers() {
+    connect(SpeedButton_F[10], &QToolButton::clicked, this,
+            [this] { runGuarded(*prompter_, [this] { SpeedButton_F11Click(); }); });
+}
+
+void TForm_Main::SpeedButton_F11Click() {
+    if (!prompter_->ask(u"印刷しますか?"_s)) {
+        Edit_G1->setFocus();
+        return;
+    }
+    TPackPrinter& printer = Printer();
+    const PrinterDpi dpi = printer.DPI();
+    const int scale = printer.Scale();
+    Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
+    Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
+    printSlip(printer, slipFieldsOf(*this));
+}

@@ -1,0 +1,250 @@
+#include "platform/pack_printer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/cups_job.h"
+#include "platform/pack_printer_errors.h"
+#include "platform/text_trim.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+struct TPackPrinter::Job {
+    QPainter painter;
+    QString title;
+    // The job is drawn into this file; it is removed with the job.
+    std::unique_ptr<QTemporaryFile> spool;
+    // Where the PDF printer saves the job; empty for a system printer.
+    QString pdfTarget;
+};
+
+namespace {
+
+TPackPrinter* installedPrinter = nullptr;
+TPackPrinter* systemPrinter = nullptr;
+
+// Names that differ only in case stay in a fixed order among themselves.
+bool byName(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+QString pdfFileNameFor(const QString& title) {
+    QString base = trimBlanks(title);
+    base.replace(u'/', u'_');
+    return (base.isEmpty() ? u"印刷"_s : base) + u".pdf"_s;
+}
+
+std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QString& suffix) {
+    auto spool =
+        std::make_unique<QTemporaryFile>(QDir(folder).filePath(u".rivo_job_XXXXXX"_s + suffix));
+    if (!spool->open()) {
+        return nullptr;
+    }
+    spool->close();
+    return spool;
+}
+
+// Moves the finished PDF over its target in one step, as a saved file replaces the old one.
+void publishPdf(const QString& spool, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(spool).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        throw EPackPrinter(
+            u"PDFファイル %1 に書き込めません"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+}
+
+}  // namespace
+
+TPackPrinter::TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation)
+    : pdfLocation_(std::move(pdfLocation)), canvas_([this] { Newpage(); }) {
+    makeCurrent(defaultPrinterName(PrinterNames()));
+}
+
+TPackPrinter::~TPackPrinter() {
+    Abort();
+}
+
+QString TPackPrinter::pdfPrinterName() {
+    return u"PDFファイルに保存"_s;
+}
+
+QStringList TPackPrinter::PrinterNames() const {
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    std::sort(names.begin(), names.end(), byName);
+    names.append(pdfPrinterName());
+    return names;
+}
+
+int TPackPrinter::Index() const {
+    return static_cast<int>(PrinterNames().indexOf(currentName_));
+}
+
+void TPackPrinter::setIndex(int number) {
+    requireNoJob();
+    const QStringList names = PrinterNames();
+    if (number < -1 || number >= names.size()) {
+        throw EPackPrinterRangeError(u"プリンタ番号 %1 は範囲外です"_s.arg(number));
+    }
+    const QString name = number == -1 ? defaultPrinterName(names) : names.at(number);
+    if (name != currentName_) {
+        makeCurrent(name);
+    }
+}
+
+PrinterDpi TPackPrinter::DPI() const {
+    return {printer_->logicalDpiX(), printer_->logicalDpiY()};
+}
+
+quint16 TPackPrinter::Scale() const {
+    return 100;
+}
+
+QString TPackPrinter::defaultPrinterName(const QStringList& names) const {
+    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    return names.contains(systemDefault) ? systemDefault : names.constFirst();
+}
+
+void TPackPrinter::makeCurrent(const QString& name) {
+    std::unique_ptr<QPrinter> printer;
+    if (name == pdfPrinterName()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        // Paper of the country, and the border a printer cannot reach.
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                           QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    } else {
+        printer =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+        // Qt falls back to another printer when the named one has gone.
+        if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name) {
+            throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(name));
+        }
+    }
+    printer_ = std::move(printer);
+    currentName_ = name;
+}
+
+void TPackPrinter::requireNoJob() const {
+    if (job_ != nullptr) {
+        throw EPackPrinter(u"印刷中です。印刷が終わってから操作してください"_s);
+    }
+}
+
+TPackPrinter::Job& TPackPrinter::requireJob() const {
+    if (job_ == nullptr) {
+        throw EPackPrinter(u"印刷ジョブが開かれていません"_s);
+    }
+    return *job_;
+}
+
+void TPackPrinter::BeginDoc(const QString& title) {
+    requireNoJob();
+    auto job = std::make_unique<Job>();
+    job->title = title;
+    if (currentName_ == pdfPrinterName()) {
+        const std::optional<QString> target =
+            pdfLocation_->choose(QDir::current().absoluteFilePath(pdfFileNameFor(title)));
+        if (!target) {
+            throw EPackPrinterCanceled(u"PDFファイルへの保存を取りやめました"_s);
+        }
+        job->pdfTarget = QFileInfo(*target).absoluteFilePath();
+        job->spool = createSpoolFile(QFileInfo(job->pdfTarget).absolutePath(), u".pdf"_s);
+        if (job->spool == nullptr) {
+            throw EPackPrinter(
+                u"PDFファイル %1 を作成できません"_s.arg(QDir::toNativeSeparators(job->pdfTarget)));
+        }
+    } else {
+        // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
+        job->spool = createSpoolFile(QDir::tempPath(), u".prn"_s);
+        if (job->spool == nullptr) {
+            throw EPackPrinter(u"印刷用の一時ファイルを作成できません"_s);
+        }
+    }
+    printer_->setDocName(title);
+    printer_->setOutputFileName(job->spool->fileName());
+    job_ = std::move(job);
+    if (!job_->painter.begin(printer_.get())) {
+        job_.reset();
+        releaseSpoolFile();
+        throw EPackPrinter(u"プリンタ %1 で印刷を始められません"_s.arg(currentName_));
+    }
+    canvas_.attach(&job_->painter, DPI().y);
+}
+
+void TPackPrinter::Newpage() {
+    requireJob();
+    if (!printer_->newPage()) {
+        throw EPackPrinter(u"改ページできません"_s);
+    }
+}
+
+void TPackPrinter::EndDoc() {
+    requireJob();
+    const std::unique_ptr<Job> job = std::move(job_);
+    canvas_.detach();
+    const bool written = job->painter.end();
+    releaseSpoolFile();
+    if (!written) {
+        throw EPackPrinter(u"印刷データを書き出せません"_s);
+    }
+    if (job->pdfTarget.isEmpty()) {
+        submitCupsJob(*printer_, job->spool->fileName(), job->title);
+    } else {
+        publishPdf(job->spool->fileName(), job->pdfTarget);
+    }
+}
+
+void TPackPrinter::Abort() {
+    if (job_ == nullptr) {
+        return;
+    }
+    const std::unique_ptr<Job> job = std::move(job_);
+    canvas_.detach();
+    job->painter.end();
+    releaseSpoolFile();
+}
+
+void TPackPrinter::releaseSpoolFile() {
+    // A system printer goes back to printing through its queue; the PDF printer keeps its
+    // format, which an empty file name would turn into the system's default printer.
+    if (currentName_ != pdfPrinterName()) {
+        printer_->setOutputFileName(QString());
+    }
+}
+
+TPackPrinter& Printer() {
+    if (installedPrinter != nullptr) {
+        return *installedPrinter;
+    }
+    if (systemPrinter == nullptr) {
+        systemPrinter = new TPackPrinter(std::make_shared<FileDialogPdfSaveLocation>());
+        // Printer devices must go before the application object does.
+        qAddPostRoutine([] {
+            delete systemPrinter;
+            systemPrinter = nullptr;
+        });
+    }
+    return *systemPrinter;
+}
+
+ScopedPrinter::ScopedPrinter(TPackPrinter& printer) : previous_(installedPrinter) {
+    installedPrinter = &printer;
+}
+
+ScopedPrinter::~ScopedPrinter() {
+    installedPrinter = previous_;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/painter_canvas.h"
+#include "platform/pdf_save_location.h"
+
+class QPrinter;
+
+/// A printer's resolution in dots per inch.
+struct PrinterDpi {
+    int x = 0;
+    int y = 0;
+};
+
+/// The printer everything is printed on: the system's printers by number, one job at a time,
+/// and the canvas of the job's current page.
+///
+/// The printers are the system's queues sorted by name, then a built-in PDF printer
+/// ("PDFファイルに保存") that asks where to save each job, so that a machine without a printer
+/// can still print and adding it never renumbers the real printers. A job is spooled to a file
+/// of its own and handed over only by EndDoc, so Abort prints nothing at all.
+class TPackPrinter {
+public:
+    explicit TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation);
+    ~TPackPrinter();
+    TPackPrinter(const TPackPrinter&) = delete;
+    TPackPrinter& operator=(const TPackPrinter&) = delete;
+
+    /// The name of the built-in PDF printer, last in PrinterNames.
+    static QString pdfPrinterName();
+
+    /// The system's printers in the order of their names, then the PDF printer.
+    QStringList PrinterNames() const;
+    /// The current printer's position in PrinterNames; -1 once it has left the system.
+    int Index() const;
+    /// Makes printer number current with its own default settings; -1 names the system's default
+    /// printer. The current number changes nothing. Throws EPackPrinterRangeError for a number
+    /// outside the list, leaving the current printer.
+    void setIndex(int number);
+
+    /// The current printer's own resolution.
+    PrinterDpi DPI() const;
+    /// The current printer's scaling in percent; these printers have none, so always 100.
+    quint16 Scale() const;
+
+    /// Starts a job titled title on the current printer and begins page 1.
+    void BeginDoc(const QString& title);
+    /// Ends the current page and begins the next one.
+    void Newpage();
+    /// Ends the last page and hands the job to the printer (or writes the PDF file).
+    void EndDoc();
+    /// Cancels the open job: nothing of it is printed. Without an open job it does nothing.
+    void Abort();
+    /// True between BeginDoc and EndDoc or Abort.
+    bool Printing() const { return job_ != nullptr; }
+
+    /// The canvas of the current page; drawing without an open job raises EPackPrinter.
+    PageCanvas& Canvas() { return canvas_; }
+
+    /// The current printer's device, for the setup dialogs.
+    QPrinter& device() { return *printer_; }
+
+private:
+    struct Job;
+
+    QString defaultPrinterName(const QStringList& names) const;
+    void makeCurrent(const QString& name);
+    void requireNoJob() const;
+    Job& requireJob() const;
+    void releaseSpoolFile();
+
+    std::shared_ptr<PdfSaveLocation> pdfLocation_;
+    std::unique_ptr<QPrinter> printer_;
+    QString currentName_;
+    std::unique_ptr<Job> job_;
+    PainterCanvas canvas_;
+};
+
+/// The one printer object of the program: the one a ScopedPrinter installed, else the system's,
+/// created on first use.
+TPackPrinter& Printer();
+
+/// Makes printer the one Printer() returns while this object lives (tests, benchmarks).
+class ScopedPrinter {
+public:
+    explicit ScopedPrinter(TPackPrinter& printer);
+    ~ScopedPrinter();
+    ScopedPrinter(const ScopedPrinter&) = delete;
+    ScopedPrinter& operator=(const ScopedPrinter&) = delete;
+
+private:
+    TPackPrinter* previous_;
+};

@@ -1,0 +1,162 @@
+#include "print/envelope_layouts.h"
+
+#include "platform/page_canvas.h"
+#include "platform/text_trim.h"
+#include "print/page_frame.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using enum EnvelopeText;
+using enum LayoutFace;
+
+std::vector<EnvelopeLayout> buildLayouts() {
+    return {
+        {u"角２封筒(縦)A4"_s,
+         {{DestinationZip, Lucida, 11, 300, 666},
+          {DestinationAddress1, Mincho, 14, 300, 711},
+          {DestinationAddress2, Mincho, 14, 300, 756},
+          {DestinationName, Mincho, 18, 320, 850},
+          {Item1, Mincho, 10, 520, 1425},
+          {Item2, Mincho, 10, 520, 1450},
+          {Item3, Mincho, 10, 520, 1475},
+          {SenderZip, Mincho, 10, 610, 1655},
+          {SenderAddress1, Mincho, 10, 610, 1680},
+          {SenderAddress2, Mincho, 10, 610, 1705},
+          {SenderName, Mincho, 10, 680, 1740}},
+         true},
+        {u"角３封筒(縦)B5"_s,
+         {{DestinationZip, Lucida, 11, 241, 476},
+          {DestinationAddress1, Mincho, 14, 241, 521},
+          {DestinationAddress2, Mincho, 14, 241, 566},
+          {DestinationName, Mincho, 18, 261, 660},
+          {Item1, Mincho, 10, 520, 1135},
+          {Item2, Mincho, 10, 520, 1160},
+          {Item3, Mincho, 10, 520, 1185},
+          {SenderZip, Mincho, 10, 610, 1315},
+          {SenderAddress1, Mincho, 10, 610, 1340},
+          {SenderAddress2, Mincho, 10, 610, 1365},
+          {SenderName, Mincho, 10, 680, 1400}},
+         true},
+        {u"角５封筒(縦)A5"_s,
+         {{MarkedDestinationZip, Lucida, 10, 120, 390},
+          {DestinationAddress1, Mincho, 11, 140, 420},
+          {DestinationAddress2, Mincho, 11, 140, 450},
+          {DestinationName, Mincho, 12, 160, 590},
+          {Item1, Mincho, 8, 260, 850},
+          {Item2, Mincho, 8, 260, 880},
+          {Item3, Mincho, 8, 260, 910},
+          {SenderZip, Mincho, 9, 260, 1225},
+          {SenderAddress1, Mincho, 9, 260, 1250},
+          {SenderAddress2, Mincho, 9, 260, 1275},
+          {SenderName, Mincho, 9, 300, 1300}},
+         true},
+        {u"長３封筒(縦)"_s,
+         {{MarkedDestinationZip, Lucida, 10, 120, 430},
+          {DestinationAddress1, Mincho, 11, 120, 460},
+          {DestinationAddress2, Mincho, 11, 120, 490},
+          {DestinationName, Mincho, 12, 140, 560},
+          {Item1, Mincho, 8, 260, 1000},
+          {Item2, Mincho, 8, 260, 1030},
+          {SenderZip, Mincho, 9, 260, 1300},
+          {SenderAddress1, Mincho, 9, 260, 1325},
+          {SenderAddress2, Mincho, 9, 260, 1350},
+          {SenderName, Mincho, 9, 300, 1375}},
+         false},
+        {u"長３封筒(横)"_s,
+         {{MarkedDestinationZip, Lucida, 10, 220, 140},
+          {DestinationAddress1, Mincho, 11, 220, 170},
+          {DestinationAddress2, Mincho, 11, 220, 200},
+          {DestinationName, Mincho, 12, 240, 250},
+          {Item1, Mincho, 8, 260, 525},
+          {Item2, Mincho, 8, 260, 550},
+          {SenderZip, Mincho, 9, 830, 500},
+          {SenderAddress1, Mincho, 9, 830, 525},
+          {SenderAddress2, Mincho, 9, 830, 550},
+          {SenderName, Mincho, 9, 870, 575}},
+         false},
+        {u"はがきサイズ(縦)"_s,
+         {{MarkedDestinationZip, Lucida, 10, 80, 240},
+          {DestinationAddress1, Mincho, 11, 80, 270},
+          {DestinationAddress2, Mincho, 11, 80, 300},
+          {DestinationName, Mincho, 12, 110, 350},
+          {SenderZip, Mincho, 9, 230, 670},
+          {SenderAddress1, Mincho, 9, 230, 695},
+          {SenderAddress2, Mincho, 9, 230, 720},
+          {SenderName, Mincho, 9, 270, 745}},
+         false},
+    };
+}
+
+QString faceName(LayoutFace face) {
+    return face == Lucida ? lucidaFace() : minchoFace();
+}
+
+}  // namespace
+
+const std::vector<EnvelopeLayout>& envelopeLayouts() {
+    static const std::vector<EnvelopeLayout> layouts = buildLayouts();
+    return layouts;
+}
+
+const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind) {
+    for (const EnvelopeLayout& layout : envelopeLayouts()) {
+        if (layout.paperKind == paperKind) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields) {
+    const AddressBlock& to = fields.destination;
+    const AddressBlock& from = fields.sender;
+    switch (text) {
+        case DestinationZip:
+            return to.zip.isEmpty() ? std::nullopt : std::optional(to.zip);
+        case MarkedDestinationZip:
+            return u"〒"_s + to.zip;
+        case DestinationAddress1:
+            return to.address1;
+        case DestinationAddress2:
+            return to.address2;
+        case DestinationName:
+            return trimBlanks(to.name) + u"  様"_s;
+        case Item1:
+            return fields.items[0];
+        case Item2:
+            return fields.items[1];
+        case Item3:
+            return fields.items[2];
+        case SenderZip:
+        case SenderAddress1:
+        case SenderAddress2:
+        case SenderName:
+            if (!fields.printSender) {
+                return std::nullopt;
+            }
+            return text == SenderZip        ? from.zip
+                   : text == SenderAddress1 ? from.address1
+                   : text == SenderAddress2 ? from.address2
+                                            : from.name;
+    }
+    return std::nullopt;
+}
+
+void drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields, const PageFrame& frame,
+                  PageCanvas& canvas) {
+    for (const EnvelopeRow& row : layout.rows) {
+        const std::optional<QString> text = envelopeRowText(row.text, fields);
+        if (!text) {
+            continue;
+        }
+        canvas.Font().Name = faceName(row.face);
+        canvas.Font().Size = row.size;
+        const QPoint at = frame.toDots(row.x, row.y);
+        canvas.TextOut(at.x(), at.y(), *text);
+    }
+    if (layout.endsWithNewPage) {
+        canvas.Newpage();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "print/slip_fields.h"
+
+class PageCanvas;
+struct PageFrame;
+
+/// What a row of an envelope or postcard prints.
+enum class EnvelopeText {
+    DestinationZip,        ///< the postal code alone; left out when empty
+    MarkedDestinationZip,  ///< "〒" and the postal code; always drawn
+    DestinationAddress1,
+    DestinationAddress2,
+    DestinationName,  ///< the name trimmed, then "  様"
+    Item1,
+    Item2,
+    Item3,
+    SenderZip,  ///< sender rows are left out when the sender block is switched off
+    SenderAddress1,
+    SenderAddress2,
+    SenderName,
+};
+
+enum class LayoutFace { Mincho, Lucida };
+
+/// One text of a layout: face, size in points and the top-left corner in layout units.
+struct EnvelopeRow {
+    EnvelopeText text;
+    LayoutFace face;
+    int size;
+    int x;
+    int y;
+};
+
+/// The fixed layout of one envelope or postcard paper kind.
+struct EnvelopeLayout {
+    QString paperKind;
+    std::vector<EnvelopeRow> rows;
+    /// The kaku envelopes end their job with an empty second page.
+    bool endsWithNewPage;
+};
+
+/// The six envelope and postcard layouts, in the order their paper kinds are compared.
+const std::vector<EnvelopeLayout>& envelopeLayouts();
+
+/// The layout whose paper kind equals paperKind exactly; null when none does.
+const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind);
+
+/// The text a row prints for these fields; nothing when the row is left out.
+std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields);
+
+/// Draws the rows of layout in order, then the page break if the layout ends with one.
+void drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields, const PageFrame& frame,
+                  PageCanvas& canvas);

@@ -1,0 +1,15 @@
+#include "print/layout_holders.h"
+
+#include "print/envelope_layouts.h"
+#include "print/page_frame.h"
+
+void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+    const PageFrame frame = startSlipPage(fields.frame, canvas);
+    if (const EnvelopeLayout* layout = findEnvelopeLayout(fields.paperKind)) {
+        drawEnvelope(*layout, fields, frame, canvas);
+    }
+}
+
+void TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+    startSlipPage(fields.frame, canvas);
+}

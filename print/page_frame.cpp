@@ -1,0 +1,82 @@
+#include "print/page_frame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/int_text.h"
+#include "platform/page_canvas.h"
+#include "print/amount.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int readOffset(const QString& text) {
+    return text.isEmpty() ? 0 : parseIntOrThrow(text);
+}
+
+// numerator / denominator (denominator > 0) rounded to nearest, ties to even.
+qint64 divideHalfEven(qint64 numerator, qint64 denominator) {
+    qint64 quotient = numerator / denominator;
+    qint64 remainder = numerator % denominator;
+    if (remainder < 0) {
+        quotient -= 1;
+        remainder += denominator;
+    }
+    if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 != 0)) {
+        quotient += 1;
+    }
+    return quotient;
+}
+
+// Whatever lies that far off the page is lost anyway; it must not wrap around onto it.
+int addClamped(int a, int b) {
+    return static_cast<int>(std::clamp<qint64>(static_cast<qint64>(a) + b,
+                                               std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+QString minchoFace() {
+    return u"ＭＳ Ｐ明朝"_s;
+}
+
+QString lucidaFace() {
+    return u"Lucida Sans Unicode"_s;
+}
+
+int effectiveResolution(int dpi, int scale) {
+    return scale == 0 ? dpi : static_cast<int>(static_cast<qint64>(dpi) * 100 / scale);
+}
+
+qint64 dotsPerLayoutUnit(int resolution) {
+    return divideHalfEven(static_cast<qint64>(resolution) * Amount::kOne, kLayoutUnitsPerInch);
+}
+
+QPoint PageFrame::toDots(int x, int y) const {
+    return {addClamped(RoundHalfAway({x * sxTenThousandths}), left),
+            addClamped(RoundHalfAway({y * syTenThousandths}), top)};
+}
+
+PageFrame readPageFrame(const FrameTexts& texts) {
+    PageFrame frame;
+    frame.sxTenThousandths = dotsPerLayoutUnit(parseIntOrThrow(texts.dpiX));
+    frame.syTenThousandths = dotsPerLayoutUnit(parseIntOrThrow(texts.dpiY));
+    frame.top = readOffset(texts.marginTop);
+    frame.left = readOffset(texts.marginLeft);
+    return frame;
+}
+
+void setSlipPageFont(PageCanvas& canvas) {
+    canvas.Font().Name = minchoFace();
+    canvas.Font().Size = 11;
+    canvas.Font().Color = Qt::black;
+    canvas.setBrushColor(Qt::white);
+}
+
+PageFrame startSlipPage(const FrameTexts& texts, PageCanvas& canvas) {
+    const PageFrame frame = readPageFrame(texts);
+    setSlipPageFont(canvas);
+    return frame;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+/// A name-and-address block: the destination or the sender.
+struct AddressBlock {
+    QString zip;
+    QString address1;
+    QString address2;
+    QString name;
+    QString telephone;
+};
+
+/// The printer values the window carries as text for the layouts.
+struct FrameTexts {
+    /// The effective resolution in x and y, as decimal text.
+    QString dpiX;
+    QString dpiY;
+    /// The registered top and left print offsets in printer dots; empty counts as 0.
+    QString marginTop;
+    QString marginLeft;
+};
+
+/// The delivery note's numbers, as value texts of the numeric fields (an optional "-", digits,
+/// at most one ".", no separators).
+struct DeliveryNoteValues {
+    QString slipNumber;
+    QString quantity;
+    QString unitPrice;
+    QString amount;
+    QString shipping;
+    QString total;
+};
+
+/// The receipt's entries; number and amount as value texts.
+struct ReceiptValues {
+    QString number;
+    QString amount;
+    QString proviso;
+};
+
+/// The user's number format, for reading and writing amounts.
+struct NumberFormat {
+    QString decimalPoint = QStringLiteral(".");
+    QString groupSeparator = QStringLiteral(",");
+};
+
+/// What the slips print, taken from the main window when a print starts: the layouts read this
+/// and never the widgets.
+struct SlipFields {
+    /// The chosen paper kind's text; empty when none is chosen.
+    QString paperKind;
+    FrameTexts frame;
+    AddressBlock destination;
+    AddressBlock sender;
+    /// False when the sender block is switched off for envelopes and postcards.
+    bool printSender = true;
+    std::array<QString, 3> items;
+    /// The print date in the user's short date format.
+    QString issueDate;
+    DeliveryNoteValues deliveryNote;
+    ReceiptValues receipt;
+    NumberFormat numberFormat;
+};

@@ -1,0 +1,79 @@
+// Time from the operator's "yes" to the closed job, for every paper kind printed to PDF.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+#include "platform/pack_printer.h"
+#include "print/paper_kind.h"
+#include "tests/support/scripted_pdf_location.h"
+#include "tests/support/scripted_prompter.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void fill(TForm_Main& form, int kind) {
+    form.Edit_Zip->setText(u"100-0001"_s);
+    form.Edit_Add1->setText(u"東京都千代田区千代田1-1"_s);
+    form.Edit_Add2->setText(u"サンプルビル3F"_s);
+    form.Edit_Custo1->setText(u"山田 太郎"_s);
+    form.Edit_G1->setText(u"品物一"_s);
+    form.Edit_G2->setText(u"品物二"_s);
+    form.Edit_G3->setText(u"品物三"_s);
+    form.Edit_MyZip->setText(u"530-0001"_s);
+    form.Edit_MyADD1->setText(u"大阪府大阪市北区"_s);
+    form.Edit_MyADD2->setText(u"梅田ビル"_s);
+    form.Edit_My->setText(u"依頼主商店"_s);
+    form.ComboBox_SEL->setCurrentIndex(kind);
+    form.Label_Prn_Top->setText(u"24"_s);
+    form.Label_Prn_Left->setText(u"-12"_s);
+}
+
+void PrintToPdf(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    state.SetLabel(paperKindTexts().at(kind).toStdString());
+    QTemporaryDir folder;
+    auto location = std::make_shared<ScriptedPdfLocation>();
+    location->answer = folder.filePath(u"slip.pdf"_s);
+    TPackPrinter printer(location);
+    printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
+    ScopedPrinter installed(printer);
+    ScriptedPrompter prompter;
+    TForm_Main form(&prompter);
+    fill(form, kind);
+    for (auto _ : state) {
+        prompter.answers = {true};
+        form.SpeedButton_F11Click();
+    }
+    if (!prompter.errors.isEmpty()) {
+        state.SkipWithError(prompter.errors.constFirst().toStdString().c_str());
+    }
+}
+
+BENCHMARK(PrintToPdf)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    installJapaneseTranslation(application);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
+#include "tests/support/cups_test_queues.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/scripted_pdf_location.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class PackPrinterTest : public testing::Test {
+protected:
+    int pdfNumber() const { return static_cast<int>(printer.PrinterNames().size()) - 1; }
+    void usePdfPrinter() { printer.setIndex(pdfNumber()); }
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+    QStringList folderEntries() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    void drawSomething() {
+        printer.Canvas().Font() = {u"ＭＳ Ｐ明朝"_s, 12, Qt::black, FontStyle::Regular};
+        printer.Canvas().TextOut(100, 100, u"印字"_s);
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
+    TPackPrinter printer{location};
+};
+
+TEST_F(PackPrinterTest, ListsTheSystemPrintersByNameThenThePdfPrinter) {
+    const QStringList names = printer.PrinterNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.constLast(), u"PDFファイルに保存"_s);
+    const QStringList system = names.mid(0, names.size() - 1);
+    const QStringList available = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(QSet<QString>(system.begin(), system.end()),
+              QSet<QString>(available.begin(), available.end()));
+    EXPECT_TRUE(std::is_sorted(
+        system.begin(), system.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_EQ(printer.PrinterNames(), names);
+}
+
+TEST_F(PackPrinterTest, StartsOnTheSystemDefaultWhichMinusOneSelectsAgain) {
+    const QStringList names = printer.PrinterNames();
+    const int systemDefault =
+        std::max(0, static_cast<int>(names.indexOf(QPrinterInfo::defaultPrinterName())));
+    EXPECT_EQ(printer.Index(), systemDefault);
+    usePdfPrinter();
+    EXPECT_EQ(printer.Index(), pdfNumber());
+    printer.setIndex(-1);
+    EXPECT_EQ(printer.Index(), systemDefault);
+}
+
+TEST_F(PackPrinterTest, NumberOutsideTheListIsARangeErrorThatKeepsTheCurrentPrinter) {
+    usePdfPrinter();
+    printer.device().setPageOrientation(QPageLayout::Landscape);
+    for (const int number : {-2, pdfNumber() + 1, 1000}) {
+        try {
+            printer.setIndex(number);
+            ADD_FAILURE() << "no error for " << number;
+        } catch (const EPackPrinterRangeError& error) {
+            EXPECT_EQ(error.message(), u"プリンタ番号 %1 は範囲外です"_s.arg(number));
+        }
+        EXPECT_EQ(printer.Index(), pdfNumber());
+        EXPECT_EQ(printer.device().pageLayout().orientation(), QPageLayout::Landscape);
+    }
+}
+
+TEST_F(PackPrinterTest, CurrentNumberKeepsItsSettingsAnotherOneBringsDefaults) {
+    usePdfPrinter();
+    printer.device().setPageOrientation(QPageLayout::Landscape);
+    usePdfPrinter();
+    EXPECT_EQ(printer.device().pageLayout().orientation(), QPageLayout::Landscape);
+    if (pdfNumber() > 0) {
+        printer.setIndex(0);
+        usePdfPrinter();
+        EXPECT_EQ(printer.device().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+}
+
+TEST_F(PackPrinterTest, PdfPrinterHasItsOwnResolutionAndNoScaling) {
+    usePdfPrinter();
+    EXPECT_EQ(printer.DPI().x, 1200);
+    EXPECT_EQ(printer.DPI().y, 1200);
+    EXPECT_EQ(printer.Scale(), 100);
+}
+
+TEST_F(PackPrinterTest, PdfPrinterAsksWhereAndWritesTheFileOnlyAtEndDoc) {
+    usePdfPrinter();
+    const QString target = inFolder(u"slip.pdf"_s);
+    location->answer = target;
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    EXPECT_EQ(location->suggestions,
+              QStringList{QDir::current().absoluteFilePath(u"rivo_Lbl_Post.pdf"_s)});
+    EXPECT_TRUE(printer.Printing());
+    drawSomething();
+    printer.Newpage();
+    EXPECT_FALSE(QFile::exists(target));
+    printer.EndDoc();
+
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(folderEntries(), QStringList{u"slip.pdf"_s});
+    EXPECT_EQ(pdfPageCount(target), 2);
+    const std::vector<PdfWord> words = readPdfWords(target);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words.front().text, u"印字"_s);
+    EXPECT_EQ(words.front().page, 1);
+    EXPECT_TRUE(QFile::permissions(target).testFlag(QFile::ReadOther));
+}
+
+TEST_F(PackPrinterTest, PdfReplacesAFileOfTheSameName) {
+    usePdfPrinter();
+    const QString target = inFolder(u"slip.pdf"_s);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    location->answer = target;
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    drawSomething();
+    printer.EndDoc();
+    EXPECT_EQ(pdfPageCount(target), 1);
+    EXPECT_EQ(folderEntries(), QStringList{u"slip.pdf"_s});
+}
+
+TEST_F(PackPrinterTest, AbortWritesNothingAndTheNextJobPrints) {
+    usePdfPrinter();
+    const QString target = inFolder(u"slip.pdf"_s);
+    location->answer = target;
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    drawSomething();
+    printer.Abort();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_THROW(printer.Canvas().TextOut(0, 0, u"x"_s), EPackPrinter);
+    printer.Abort();  // nothing open: nothing happens
+
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    drawSomething();
+    printer.EndDoc();
+    EXPECT_EQ(pdfPageCount(target), 1);
+}
+
+TEST_F(PackPrinterTest, DecliningTheSaveOpensNoJob) {
+    usePdfPrinter();
+    location->answer.reset();
+    EXPECT_THROW(printer.BeginDoc(u"rivo_Lbl_Post  "_s), EPackPrinterCanceled);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_THROW(printer.EndDoc(), EPackPrinter);
+}
+
+TEST_F(PackPrinterTest, FileThatCannotBeCreatedFailsBeforeTheJobOpens) {
+    usePdfPrinter();
+    location->answer = inFolder(u"missing/slip.pdf"_s);
+    try {
+        printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+        ADD_FAILURE() << "no error";
+    } catch (const EPackPrinter& error) {
+        EXPECT_TRUE(error.message().endsWith(u"を作成できません"_s))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST_F(PackPrinterTest, OneJobAtATime) {
+    usePdfPrinter();
+    EXPECT_THROW(printer.Newpage(), EPackPrinter);
+    EXPECT_THROW(printer.EndDoc(), EPackPrinter);
+    location->answer = inFolder(u"slip.pdf"_s);
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    EXPECT_THROW(printer.BeginDoc(u"rivo_Lbl_Post  "_s), EPackPrinter);
+    EXPECT_THROW(printer.setIndex(0), EPackPrinter);
+    printer.EndDoc();
+}
+
+TEST_F(PackPrinterTest, CanvasFontAndBrushSurviveFromOneJobToTheNext) {
+    usePdfPrinter();
+    location->answer = inFolder(u"slip.pdf"_s);
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    const CanvasFont font{u"Tahoma"_s, 18, Qt::blue, FontStyle::Bold};
+    printer.Canvas().Font() = font;
+    printer.Canvas().setBrushColor(Qt::yellow);
+    printer.EndDoc();
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    EXPECT_EQ(printer.Canvas().Font(), font);
+    EXPECT_EQ(printer.Canvas().BrushColor(), QColor(Qt::yellow));
+    printer.Abort();
+}
+
+TEST_F(PackPrinterTest, CupsQueuesComeFirstKeepTheirNumbersAndAbortSendsNothing) {
+    const QStringList names = printer.PrinterNames();
+    RIVO_NEED_CUPS_TEST_QUEUES(names);
+    const int second = static_cast<int>(names.indexOf(u"RivoPDF2"_s));
+    EXPECT_LT(names.indexOf(u"RivoPDF1"_s), second);
+    EXPECT_LT(second, pdfNumber());
+    printer.setIndex(second);
+    EXPECT_EQ(printer.Index(), second);
+    EXPECT_EQ(printer.device().printerName(), u"RivoPDF2"_s);
+    EXPECT_EQ(printer.Scale(), 100);
+
+    const int jobsBefore = cupsJobCount(u"RivoPDF2"_s);
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    drawSomething();
+    printer.Abort();
+    EXPECT_EQ(cupsJobCount(u"RivoPDF2"_s), jobsBefore);
+    EXPECT_TRUE(location->suggestions.isEmpty());
+}
+
+TEST(Printer, IsTheSystemPrinterUnlessOneIsInstalled) {
+    TPackPrinter& system = Printer();
+    EXPECT_EQ(&Printer(), &system);
+    EXPECT_EQ(system.PrinterNames().constLast(), TPackPrinter::pdfPrinterName());
+    {
+        TPackPrinter own(std::make_shared<ScriptedPdfLocation>());
+        const ScopedPrinter installed(own);
+        EXPECT_EQ(&Printer(), &own);
+    }
+    EXPECT_EQ(&Printer(), &system);
+}
+
+// Answers the save dialog once it shows: picks fileName (none keeps the suggestion) or cancels.
+void answerSaveDialog(std::optional<QString> fileName, QString* title, QString* folder) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *title = dialog->windowTitle();
+        *folder = dialog->directory().absolutePath();
+        if (!fileName) {
+            dialog->reject();
+            return;
+        }
+        if (!fileName->isEmpty()) {
+            dialog->selectFile(*fileName);
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TEST(FileDialogPdfSaveLocation, StartsAtTheSuggestionAndAddsThePdfSuffix) {
+    QTemporaryDir folder;
+    const QString suggested = folder.filePath(u"rivo_Lbl_Post.pdf"_s);
+    FileDialogPdfSaveLocation location;
+    QString title;
+    QString shownFolder;
+
+    answerSaveDialog(QString(), &title, &shownFolder);
+    EXPECT_EQ(location.choose(suggested), suggested);
+    EXPECT_EQ(title, u"PDFファイルに保存"_s);
+    EXPECT_EQ(shownFolder, folder.path());
+
+    answerSaveDialog(u"控え"_s, &title, &shownFolder);
+    EXPECT_EQ(location.choose(suggested), folder.filePath(u"控え.pdf"_s));
+
+    answerSaveDialog(std::nullopt, &title, &shownFolder);
+    EXPECT_EQ(location.choose(suggested), std::nullopt);
+}
+
+}  // namespace

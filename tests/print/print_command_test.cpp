@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QPrinter>
+#include <QRawFont>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+#include <QToolButton>
+#include <cmath>
+#include <limits>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "platform/pack_printer.h"
+#include "platform/painter_canvas.h"
+#include "tests/support/cups_test_queues.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/scripted_pdf_location.h"
+#include "tests/support/scripted_prompter.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr double kDotsPerPoint = 1200.0 / 72.0;
+
+class PrintCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
+        location->answer = pdfPath();
+        form.Edit_Zip->setText(u"100-0001"_s);
+        form.Edit_Add1->setText(u"東京都千代田区千代田1-1"_s);
+        form.Edit_Add2->setText(u"サンプルビル3F"_s);
+        form.Edit_Custo1->setText(u"山田太郎"_s);
+        form.Edit_tel->setText(u"03-1111-2222"_s);
+        form.Edit_G1->setText(u"品物一"_s);
+        form.Edit_G2->setText(u"品物二"_s);
+        form.Edit_G3->setText(u"品物三"_s);
+        form.Edit_MyZip->setText(u"530-0001"_s);
+        form.Edit_MyADD1->setText(u"大阪府大阪市北区"_s);
+        form.Edit_MyADD2->setText(u"梅田ビル"_s);
+        form.Edit_My->setText(u"依頼主商店"_s);
+        form.ComboBox_SEL->setCurrentIndex(0);
+        form.Edit_Zip->setFocus();
+    }
+
+    void pressPrint(bool answer) {
+        prompter.answers = {answer};
+        QTest::mouseClick(form.SpeedButton_F[10], Qt::LeftButton);
+    }
+
+    QString pdfPath() const { return folder.filePath(u"slip.pdf"_s); }
+    QStringList folderEntries() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QStringList fieldTexts() const {
+        QStringList texts;
+        for (const LimitedLineEdit* edit :
+             {form.Edit_Zip, form.Edit_Add1, form.Edit_Add2, form.Edit_Custo1, form.Edit_tel,
+              form.Edit_G1, form.Edit_G2, form.Edit_G3, form.Edit_MyZip, form.Edit_MyADD1,
+              form.Edit_MyADD2, form.Edit_My, form.Edit_MyTEL}) {
+            texts.append(edit->text());
+        }
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
+    TPackPrinter printer{location};
+    ScopedPrinter installed{printer};
+    ScriptedPrompter prompter;
+    TForm_Main form{&prompter};
+};
+
+TEST_F(PrintCommandTest, AnsweringNoFocusesTheFirstItemLineAndPrintsNothing) {
+    form.Label_dpix->setText(u"77"_s);
+    form.Label_dpiy->setText(u"78"_s);
+    pressPrint(false);
+    EXPECT_EQ(prompter.questions, QStringList{u"印刷しますか?"_s});
+    EXPECT_EQ(QApplication::focusWidget(), form.Edit_G1);
+    EXPECT_EQ(form.Label_dpix->text(), u"77"_s);
+    EXPECT_EQ(form.Label_dpiy->text(), u"78"_s);
+    EXPECT_TRUE(location->suggestions.isEmpty());
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(PrintCommandTest, YesStoresTheEffectiveResolutionAndPrintsOneJobLeavingTheWindowAsItWas) {
+    const QStringList before = fieldTexts();
+    pressPrint(true);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(form.Label_dpix->text(), u"1200"_s);
+    EXPECT_EQ(form.Label_dpiy->text(), u"1200"_s);
+    EXPECT_EQ(location->suggestions,
+              QStringList{QDir::current().absoluteFilePath(u"rivo_Lbl_Post.pdf"_s)});
+    EXPECT_EQ(folderEntries(), QStringList{u"slip.pdf"_s});
+    EXPECT_EQ(fieldTexts(), before);
+    EXPECT_EQ(QApplication::focusWidget(), form.Edit_Zip);
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST_F(PrintCommandTest, A5KindsAndNoKindPrintOneEmptyPage) {
+    for (const int kind : {6, 7, -1}) {
+        form.ComboBox_SEL->setCurrentIndex(kind);
+        pressPrint(true);
+        EXPECT_TRUE(prompter.errors.isEmpty());
+        EXPECT_EQ(pdfPageCount(pdfPath()), 1) << kind;
+        EXPECT_TRUE(readPdfWords(pdfPath()).empty()) << kind;
+    }
+}
+
+TEST_F(PrintCommandTest, OffsetThatIsNoIntegerCancelsTheJobAndShowsTheConversionError) {
+    form.Label_Prn_Top->setText(u"abc"_s);
+    const QStringList before = fieldTexts();
+    pressPrint(true);
+    EXPECT_EQ(prompter.errors, QStringList{u"'abc' は有効な整数値ではありません"_s});
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(fieldTexts(), before);
+    EXPECT_EQ(form.Label_Prn_Top->text(), u"abc"_s);
+}
+
+TEST_F(PrintCommandTest, ErrorWhileOpeningTheJobIsShownWithNothingToCancel) {
+    location->answer = folder.filePath(u"missing/slip.pdf"_s);
+    pressPrint(true);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.front().startsWith(u"PDFファイル "_s));
+    EXPECT_TRUE(prompter.errors.front().endsWith(u"を作成できません"_s));
+    EXPECT_EQ(form.Label_dpix->text(), u"1200"_s);
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST_F(PrintCommandTest, DecliningToNameThePdfEndsQuietly) {
+    location->answer.reset();
+    pressPrint(true);
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_FALSE(printer.Printing());
+}
+
+// Where the layouts put the postal code and the name: face, size and layout position.
+struct Placed {
+    QString face;
+    int size;
+    int x;
+    int y;
+};
+
+struct KindOnPaper {
+    int kind;
+    QString zipText;
+    Placed zip;
+    Placed name;
+    int pages;
+};
+
+void PrintTo(const KindOnPaper& kind, std::ostream* out) { *out << "paper kind " << kind.kind; }
+
+const QString kLucida = u"Lucida Sans Unicode"_s;
+const QString kMincho = u"ＭＳ Ｐ明朝"_s;
+
+const KindOnPaper kKinds[] = {
+    {0, u"100-0001"_s, {kLucida, 11, 300, 666}, {kMincho, 18, 320, 850}, 2},
+    {1, u"100-0001"_s, {kLucida, 11, 241, 476}, {kMincho, 18, 261, 660}, 2},
+    {2, u"〒100-0001"_s, {kLucida, 10, 120, 390}, {kMincho, 12, 160, 590}, 2},
+    {3, u"〒100-0001"_s, {kLucida, 10, 120, 430}, {kMincho, 12, 140, 560}, 1},
+    {4, u"〒100-0001"_s, {kLucida, 10, 220, 140}, {kMincho, 12, 240, 250}, 1},
+    {5, u"〒100-0001"_s, {kLucida, 10, 80, 240}, {kMincho, 12, 110, 350}, 1},
+};
+
+// poppler puts the top of a word at its baseline less the ascent of the font of its first
+// glyph; the text cell starts at the baseline less the ascent of the font asked for. The two
+// differ where the first glyph comes from a fallback font ("〒" in a Latin face).
+double popplerTopBelowCell(const Placed& placed, const QString& text, QPaintDevice* device) {
+    QFont font(placed.face);
+    font.setPixelSize(PainterCanvas::emHeight(placed.size, 1200));
+    font.setKerning(false);
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    double firstX = std::numeric_limits<double>::max();
+    double firstAscent = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (!run.positions().isEmpty() && run.positions().front().x() < firstX) {
+            firstX = run.positions().front().x();
+            firstAscent = run.rawFont().ascent();
+        }
+    }
+    return QFontMetrics(font, device).ascent() - firstAscent;
+}
+
+class PrintedKind : public PrintCommandTest, public testing::WithParamInterface<KindOnPaper> {};
+
+TEST_P(PrintedKind, PdfHasTheNameAndPostalCodeWhereTheLayoutPutsThemWithinOneDot) {
+    const KindOnPaper& kind = GetParam();
+    form.ComboBox_SEL->setCurrentIndex(kind.kind);
+    form.Label_Prn_Top->setText(u"24"_s);
+    form.Label_Prn_Left->setText(u"-13"_s);
+    pressPrint(true);
+    ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+    EXPECT_EQ(pdfPageCount(pdfPath()), kind.pages);
+
+    const QPointF origin = printer.device().pageRect(QPrinter::DevicePixel).topLeft();
+    const std::vector<PdfWord> words = readPdfWords(pdfPath());
+    for (const auto& [text, placed] :
+         {std::pair{kind.zipText, kind.zip}, std::pair{u"山田太郎"_s, kind.name}}) {
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const PdfWord& w) { return w.text == text; });
+        ASSERT_NE(word, words.end()) << text.toStdString();
+        EXPECT_EQ(word->page, 1);
+        // 1200 dpi: 7.5 dots per layout unit, halves away from zero.
+        const double x = origin.x() + std::floor(placed.x * 7.5 + 0.5) - 13;
+        const double y = origin.y() + std::floor(placed.y * 7.5 + 0.5) + 24 +
+                         popplerTopBelowCell(placed, text, &printer.device());
+        EXPECT_NEAR(word->xMin * kDotsPerPoint, x, 1.0) << text.toStdString();
+        EXPECT_NEAR(word->yMin * kDotsPerPoint, y, 1.0) << text.toStdString();
+    }
+    const auto sender = std::find_if(words.begin(), words.end(),
+                                     [](const PdfWord& w) { return w.text == u"依頼主商店"_s; });
+    EXPECT_NE(sender, words.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(SixKinds, PrintedKind, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindOnPaper>& info) {
+                             return "Kind" + std::to_string(info.param.kind);
+                         });
+
+TEST_F(PrintCommandTest, PrintsThroughACupsQueueChosenByNumber) {
+    const QStringList names = printer.PrinterNames();
+    RIVO_NEED_CUPS_TEST_QUEUES(names);
+    printer.setIndex(static_cast<int>(names.indexOf(u"RivoPDF2"_s)));
+    form.ComboBox_SEL->setCurrentIndex(3);
+    ASSERT_TRUE(waitUntilCupsIsIdle(60000));
+    const QStringList before = cupsPdfOutputFiles();
+
+    pressPrint(true);
+    ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(location->suggestions.isEmpty());
+    ASSERT_TRUE(waitUntilCupsIsIdle(60000));
+    QStringList produced = cupsPdfOutputFiles();
+    produced.removeIf([&](const QString& file) { return before.contains(file); });
+    ASSERT_EQ(produced.size(), 1) << produced.join(u" "_s).toStdString();
+    EXPECT_EQ(pdfPageCount(produced.front()), 1);
+
+    // The page came through the spooler as pictures of glyphs: look for ink at the name.
+    const QPointF origin = printer.device().pageRect(QPrinter::DevicePixel).topLeft();
+    const QImage page = renderPdfPage(produced.front(), 1, 100);
+    ASSERT_FALSE(page.isNull());
+    const auto inkIn = [&page](QRectF dots) {
+        const QRect pixels = QRectF(dots.topLeft() / 12, dots.size() / 12).toAlignedRect();
+        int ink = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    // The name (12 points, 200 dots high) at 140, 560 units.
+    const QPointF name = origin + QPointF(1050, 4200);
+    EXPECT_GT(inkIn(QRectF(name, QSizeF(800, 200))), 20);
+    EXPECT_EQ(inkIn(QRectF(name - QPointF(0, 300), QSizeF(800, 200))), 0);
+    QFile::remove(produced.front());
+}
+
+}  // namespace

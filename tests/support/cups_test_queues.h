@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The two PDF queues scripts/cups-test-server.sh sets up; RivoPDF1 is the system default.
+QStringList cupsTestQueues();
+
+/// True when the test command asked for a real spooler: tests that need one must fail, not skip.
+bool cupsRequired();
+
+/// What is missing of the test queues among printerNames, empty when they are all there.
+QString missingCupsTestQueues(const QStringList& printerNames);
+
+/// The jobs CUPS holds for queue, finished ones included.
+int cupsJobCount(const QString& queue);
+
+/// Waits until CUPS has no pending job; false after timeoutMs.
+bool waitUntilCupsIsIdle(int timeoutMs);
+
+/// The files the PDF queues have written for this user ($HOME/PDF).
+QStringList cupsPdfOutputFiles();
+
+/// Skips the test, or fails it when a spooler is required, if the test queues are missing.
+#define RIVO_NEED_CUPS_TEST_QUEUES(printerNames)                                   \
+    do {                                                                           \
+        const QString missing = missingCupsTestQueues(printerNames);               \
+        if (!missing.isEmpty()) {                                                  \
+            if (cupsRequired()) {                                                  \
+                FAIL() << "CUPS test queues missing: " << missing.toStdString();   \
+            }                                                                      \
+            GTEST_SKIP() << "CUPS test queues missing: " << missing.toStdString(); \
+        }                                                                          \
+    } while (false)
