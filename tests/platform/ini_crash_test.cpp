@@ -56,7 +56,7 @@ TEST(IniCrashSafety, AKilledWriterLeavesAWholeFile) {
         ASSERT_EQ(bytes, fileWithCounter(found)) << "round " << round;
         counter = found;
     }
-    EXPECT_GT(counter, kRounds);
+    EXPECT_GE(counter, kRounds);  // each round waited for one finished write
 }
 
 }  // namespace
