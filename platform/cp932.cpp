@@ -21,7 +21,8 @@ constexpr const char* kUtf16 = "UTF-16BE";
 constexpr const char* kUtf32 = "UTF-32BE";
 #endif
 
-// glibc's converter, opened for one call and closed again.
+// One of glibc's converters. Opening one costs far more than a conversion, so each direction is
+// opened once per thread and reset before each use.
 class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
@@ -46,12 +47,24 @@ private:
     iconv_t handle_;
 };
 
+Converter& encoder() {
+    thread_local Converter converter("CP932", kUtf32);
+    converter.reset();
+    return converter;
+}
+
+Converter& decoder() {
+    thread_local Converter converter(kUtf16, "CP932");
+    converter.reset();
+    return converter;
+}
+
 }  // namespace
 
 QByteArray toCp932(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
-    Converter converter("CP932", kUtf32);
+    Converter& converter = encoder();
     for (const char32_t codePoint : text.toUcs4()) {
         if (codePoint < 0x80) {
             bytes.append(static_cast<char>(codePoint));
@@ -79,7 +92,7 @@ QString fromCp932(QByteArrayView bytes) {
     qsizetype produced = 0;
     const char* in = bytes.data();
     size_t inLeft = static_cast<size_t>(bytes.size());
-    Converter converter(kUtf16, "CP932");
+    Converter& converter = decoder();
     while (inLeft > 0) {
         char* const begin = reinterpret_cast<char*>(text.data() + produced);
         char* out = begin;
