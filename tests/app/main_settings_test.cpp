@@ -31,7 +31,7 @@ TEST_F(MainSettingsTest, AMissingFileGivesTheDefaults) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(MainSettingsTest, WritesTheWindowsKeysInTheirOrder) {
+TEST_F(MainSettingsTest, WritesTheKeysOfTheWindowInTheirOrder) {
     writeMainSettings(IniFile(path), MainSettings{});
     EXPECT_EQ(fromCp932(contentOf(path)),
               u"[rv_Lbl_Postprn]\r\n"
