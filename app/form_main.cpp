@@ -49,6 +49,7 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     setTabOrderOfFields();
     connectHandlers();
     connectPrintHandlers();
+    connectSenderHandlers();
     Memo1Change();
 }
 
@@ -86,6 +87,7 @@ void TForm_Main::FormShow() {
     Edit_Cls_My();
     Memo1->clear();
     Memo2->clear();
+    ReadSettings(settingsPath());
 
     StatusBar1->showMessage(u"  "_s);
     for (int i = 0; i < 12; ++i) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "app/address_record.h"
+#include "app/main_settings.h"
 #include "platform/prompter.h"
 
 class LimitedLineEdit;
@@ -42,6 +44,17 @@ public:
     void Memo1Change();
     // Prints the chosen paper kind after asking (F11, "印刷").
     void SpeedButton_F11Click();
+
+    // Settings file (form_main_settings.cpp).
+    void ReadSettings(const QString& path);
+    // Writes the settings file; runs once, when the window closes.
+    void FormDestroy();
+
+    // Sender registry (form_main_senders.cpp).
+    void BitBtn_MyClick();
+    void PageControl_MyChange();
+    void SpeedButton_readMyClick();
+    void CheckBox_MyClick();
 
     // Regions.
     QFrame* Panel3 = nullptr;
@@ -113,6 +126,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createPasteBox();
@@ -124,8 +138,17 @@ private:
     void setTabOrderOfFields();
     void connectHandlers();
     void connectPrintHandlers();
+    void connectSenderHandlers();
+
+    QString settingsPath() const;
+    AddressRecord senderRecord() const;
+    void showSender(const AddressRecord& sender);
 
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;
     bool shown_ = false;
+    bool settingsWritten_ = false;
+    // The settings as read at start. What no control holds yet (the delivery-note and receipt
+    // values) is written back from here, so it is kept across runs.
+    MainSettings keptSettings_;
 };

@@ -61,8 +61,9 @@ TEST_F(FormMainTest, StartsWithTheCaretInThePostalCodeAndOnlyF2AndF11Enabled) {
         const QString expected = i == 1 ? u"中止"_s : i == 10 ? u"印刷"_s : u"F%1"_s.arg(i + 1);
         EXPECT_EQ(key->text(), expected);
     }
-    EXPECT_TRUE(form.Label_Prn_Top->text().isEmpty());
-    EXPECT_TRUE(form.Label_Prn_Left->text().isEmpty());
+    // Without a settings file the offsets are the file's defaults.
+    EXPECT_EQ(form.Label_Prn_Top->text(), u"0"_s);
+    EXPECT_EQ(form.Label_Prn_Left->text(), u"0"_s);
     EXPECT_FALSE(form.Label_CurrentDir->text().isEmpty());
     EXPECT_EQ(form.DateTimePicker_1->isVisible(), false);
     EXPECT_EQ(form.size(), QSize(677, 636));

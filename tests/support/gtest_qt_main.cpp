@@ -1,9 +1,11 @@
 // Test main: a real QApplication on the offscreen platform, with the program's own font
-// substitutions and Japanese texts, so widgets behave and measure as in the program.
+// substitutions and Japanese texts, so widgets behave and measure as in the program, in an empty
+// working folder of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
@@ -19,6 +21,10 @@ int main(int argc, char* argv[]) {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
+    // The main window reads and writes its settings and sender files in the working folder:
+    // each test program gets an empty one of its own.
+    const QTemporaryDir workingFolder;
+    QDir::setCurrent(workingFolder.path());
     QApplication application(argc, argv);
     installJapaneseTranslation(application);
     installFontSubstitutions();

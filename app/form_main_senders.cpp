@@ -1,0 +1,78 @@
+// The sender registry: ten tabs, each saved to and loaded from its own sender file.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "app/sender_file.h"
+#include "platform/folder_file.h"
+#include "platform/guarded.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The sender fields' background while the sender is left off the slips.
+const QColor kSenderOffColor(192, 192, 192);
+
+}  // namespace
+
+void TForm_Main::connectSenderHandlers() {
+    auto guarded = [this](void (TForm_Main::*handler)()) {
+        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(PageControl_My, &QTabBar::currentChanged, this,
+            guarded(&TForm_Main::PageControl_MyChange));
+    connect(BitBtn_My, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_MyClick));
+    connect(CheckBox_My, &QCheckBox::toggled, this, guarded(&TForm_Main::CheckBox_MyClick));
+    connect(CheckBox_Date_1, &QCheckBox::toggled, this, guarded(&TForm_Main::CheckBox_MyClick));
+}
+
+AddressRecord TForm_Main::senderRecord() const {
+    return {.zip = Edit_MyZip->text(),
+            .address1 = Edit_MyADD1->text(),
+            .address2 = Edit_MyADD2->text(),
+            .name = Edit_My->text(),
+            .tel = Edit_MyTEL->text()};
+}
+
+void TForm_Main::showSender(const AddressRecord& sender) {
+    Edit_MyZip->setText(sender.zip);
+    Edit_MyADD1->setText(sender.address1);
+    Edit_MyADD2->setText(sender.address2);
+    Edit_My->setText(sender.name);
+    Edit_MyTEL->setText(sender.tel);
+}
+
+void TForm_Main::BitBtn_MyClick() {
+    if (!prompter_->ask(u"ご依頼主を登録しますか?"_s)) {
+        Edit_MyZip->setFocus();
+        return;
+    }
+    const QString name = senderFileName(PageControl_My->currentIndex());
+    writeSenderFile(fileInFolder(Label_CurrentDir->text(), name), senderRecord());
+    prompter_->notify(u"ご依頼主を登録しました"_s);
+    Panel_HelpMess->setText(u"    "_s);
+    Edit_MyZip->setFocus();
+}
+
+void TForm_Main::PageControl_MyChange() {
+    SpeedButton_readMyClick();
+}
+
+void TForm_Main::SpeedButton_readMyClick() {
+    const QString name = senderFileName(PageControl_My->currentIndex());
+    showSender(readSenderFile(fileInFolder(Label_CurrentDir->text(), name)));
+}
+
+void TForm_Main::CheckBox_MyClick() {
+    const QColor background =
+        CheckBox_My->isChecked() ? palette().color(QPalette::Base) : kSenderOffColor;
+    for (LimitedLineEdit* edit : {Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My, Edit_MyTEL}) {
+        QPalette colours = edit->palette();
+        colours.setColor(QPalette::Base, background);
+        edit->setPalette(colours);
+    }
+}

@@ -1,0 +1,69 @@
+// The settings file: read when the window is first shown, written when it closes.
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "platform/folder_file.h"
+#include "platform/guarded.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+// A stored index outside the list leaves nothing chosen. Choosing from the program is not the
+// operator's choice, so the list's change signals stay quiet.
+void chooseEntry(QComboBox* list, int index) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(0 <= index && index < list->count() ? index : -1);
+}
+
+}  // namespace
+
+QString TForm_Main::settingsPath() const {
+    return fileInFolder(Label_CurrentDir->text(), kSettingsFileName.toString());
+}
+
+void TForm_Main::ReadSettings(const QString& path) {
+    keptSettings_ = readMainSettings(IniFile(path));
+    const MainSettings& settings = keptSettings_;
+    Label_PrinterIndex->setText(QString::number(settings.printerNumber));
+    chooseEntry(ComboBox_SEL, settings.paperKind);
+    chooseEntry(ComboBox_FontSize, settings.addressFont);
+    Label_Prn_Top->setText(QString::number(settings.printTop));
+    Label_Prn_Left->setText(QString::number(settings.printLeft));
+    showSender(settings.sender);
+    Edit_Zip->setText(settings.destination.zip);
+    Edit_Add1->setText(settings.destination.address1);
+    Edit_Add2->setText(settings.destination.address2);
+    Edit_Custo1->setText(settings.destination.name);
+    Edit_tel->setText(settings.destination.tel);
+    Edit_G1->setText(settings.items[0]);
+    Edit_G2->setText(settings.items[1]);
+    Edit_G3->setText(settings.items[2]);
+}
+
+void TForm_Main::FormDestroy() {
+    MainSettings settings = keptSettings_;
+    settings.addressFont = ComboBox_FontSize->currentIndex();
+    settings.destination = {.zip = Edit_Zip->text(),
+                            .address1 = Edit_Add1->text(),
+                            .address2 = Edit_Add2->text(),
+                            .name = Edit_Custo1->text(),
+                            .tel = Edit_tel->text()};
+    settings.items = {Edit_G1->text(), Edit_G2->text(), Edit_G3->text()};
+    settings.sender = senderRecord();
+    settings.paperKind = ComboBox_SEL->currentIndex();
+    writeMainSettings(IniFile(settingsPath()), settings);
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+    // Whichever way the window closes, the settings are written once; an error is shown and
+    // the program still ends.
+    if (shown_ && !settingsWritten_) {
+        settingsWritten_ = true;
+        runGuarded(*prompter_, [this] { FormDestroy(); });
+    }
+    event->accept();
+}

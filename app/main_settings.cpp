@@ -1,0 +1,80 @@
+#include "app/main_settings.h"
+
+#include "platform/ini_file.h"
+#include "platform/int_text.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A decimal text as a 32-bit integer, 0 for anything that is not one ("12.5" included).
+int strToIntOrZero(const QString& text) {
+    return parseDecimalInt(text).value_or(0);
+}
+
+}  // namespace
+
+MainSettings readMainSettings(const IniFile& file) {
+    const QStringView section = kSettingsSection;
+    auto text = [&](QStringView key, const QString& fallback = {}) {
+        return file.readString(section, key, fallback);
+    };
+    MainSettings settings;
+    settings.printerNumber = file.readInteger(section, kPrinterNumberKey, -1);
+    settings.printTop = file.readInteger(section, u"rv_Lbl_Postprn_Top", 0);
+    settings.printLeft = file.readInteger(section, u"rv_Lbl_Postprn_Left", 0);
+    settings.paperKind = file.readInteger(section, u"ComboBox_SEL", 0);
+    settings.addressFont = file.readInteger(section, u"Addr_Font", 1);
+    settings.sender.name = text(u"OP023My");
+    settings.sender.zip = text(u"OP023MyZip");
+    settings.sender.address1 = text(u"OP023MyADD1");
+    settings.sender.address2 = text(u"OP023MyADD2");
+    settings.sender.tel = text(u"OP023MyTEL");
+    settings.destination.zip = text(u"E_ZIP");
+    settings.destination.address1 = text(u"E_AD1");
+    settings.destination.address2 = text(u"E_AD2");
+    settings.destination.name = text(u"E_CUS");
+    settings.destination.tel = text(u"E_TEL");
+    settings.items = {text(u"E_G1"), text(u"E_G2"), text(u"E_G3")};
+    settings.slipNumber = QString::number(file.readInteger(section, u"ASLIPNO", 1));
+    settings.quantity = text(u"S_1", u"0"_s);
+    settings.unitPrice = text(u"S_2", u"0"_s);
+    settings.amount = text(u"S_3", u"0"_s);
+    settings.shipping = text(u"S_11", u"0"_s);
+    settings.total = text(u"S_12", u"0"_s);
+    settings.receiptNumber = QString::number(file.readInteger(section, u"ASLIPNO_31", 1));
+    settings.receiptAmount = text(u"S_31", u"0"_s);
+    settings.receiptNote = text(u"E_31");
+    return settings;
+}
+
+void writeMainSettings(const IniFile& file, const MainSettings& settings) {
+    const QStringView section = kSettingsSection;
+    auto text = [&](QStringView key, const QString& value) {
+        file.writeString(section, key, value);
+    };
+    file.writeInteger(section, u"Addr_Font", settings.addressFont);
+    text(u"E_ZIP", settings.destination.zip);
+    text(u"E_AD1", settings.destination.address1);
+    text(u"E_AD2", settings.destination.address2);
+    text(u"E_CUS", settings.destination.name);
+    text(u"E_TEL", settings.destination.tel);
+    text(u"E_G1", settings.items[0]);
+    text(u"E_G2", settings.items[1]);
+    text(u"E_G3", settings.items[2]);
+    text(u"OP023My", settings.sender.name);
+    text(u"OP023MyZip", settings.sender.zip);
+    text(u"OP023MyADD1", settings.sender.address1);
+    text(u"OP023MyADD2", settings.sender.address2);
+    text(u"OP023MyTEL", settings.sender.tel);
+    file.writeInteger(section, u"ComboBox_SEL", settings.paperKind);
+    file.writeInteger(section, u"ASLIPNO", strToIntOrZero(settings.slipNumber));
+    text(u"S_1", settings.quantity);
+    text(u"S_2", settings.unitPrice);
+    text(u"S_3", settings.amount);
+    text(u"S_11", settings.shipping);
+    text(u"S_12", settings.total);
+    file.writeInteger(section, u"ASLIPNO_31", strToIntOrZero(settings.receiptNumber));
+    text(u"S_31", settings.receiptAmount);
+    text(u"E_31", settings.receiptNote);
+}

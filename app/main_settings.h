@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+
+#include "app/address_record.h"
+
+class IniFile;
+
+inline constexpr QStringView kSettingsFileName = u"rivo_Lbl_Post.ini";
+inline constexpr QStringView kSettingsSection = u"rv_Lbl_Postprn";
+/// The printer number of the printer setup, read here and written only by that setup.
+inline constexpr QStringView kPrinterNumberKey = u"Lbl_Postprnno";
+
+/// What the main window keeps from one run to the next, as the window holds it. Members start
+/// at the values a missing file or key gives.
+struct MainSettings {
+    int printerNumber = -1;
+    int printTop = 0;
+    int printLeft = 0;
+    int paperKind = 0;    ///< index in the paper-kind list; -1 for none
+    int addressFont = 1;  ///< index in the hidden font-size list; -1 for none
+    AddressRecord sender;
+    AddressRecord destination;
+    std::array<QString, 3> items;
+
+    // Value texts of the delivery-note and receipt fields. The two document numbers are
+    // stored as integers: one that is not a whole number is stored as 0.
+    QString slipNumber = QStringLiteral("1");
+    QString quantity = QStringLiteral("0");
+    QString unitPrice = QStringLiteral("0");
+    QString amount = QStringLiteral("0");
+    QString shipping = QStringLiteral("0");
+    QString total = QStringLiteral("0");
+    QString receiptNumber = QStringLiteral("1");
+    QString receiptAmount = QStringLiteral("0");
+    QString receiptNote;
+
+    bool operator==(const MainSettings&) const = default;
+};
+
+/// Reads every key of the settings section; nothing is created by reading.
+MainSettings readMainSettings(const IniFile& file);
+
+/// Writes the keys the window owns, each to the file at once, in the order the program has
+/// always written them. The printer number and the print offsets are not written. Raises
+/// AppError when the file cannot be written; the keys written before stay written.
+void writeMainSettings(const IniFile& file, const MainSettings& settings);

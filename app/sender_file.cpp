@@ -1,0 +1,58 @@
+#include "app/sender_file.h"
+
+#include <QFile>
+#include <QList>
+
+#include "platform/app_error.h"
+#include "platform/atomic_file.h"
+#include "platform/cp932.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString senderFileName(int tab) {
+    return u"my%1.txt"_s.arg(tab);
+}
+
+AddressRecord readSenderFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        throw AppError(u"%1 が見つかりません"_s.arg(path));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppError(u"%1 を読み込めません"_s.arg(path));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw AppError(u"%1 を読み込めません"_s.arg(path));
+    }
+    file.close();
+
+    // A line ends at a line feed, with the carriage return before it dropped; the last line
+    // may end at the end of the file.
+    QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.endsWith('\n')) {
+        lines.removeLast();
+    }
+    auto line = [&lines](qsizetype index) {
+        if (index >= lines.size()) {
+            return QString();
+        }
+        QByteArray text = lines[index];
+        if (text.endsWith('\r')) {
+            text.chop(1);
+        }
+        return fromCp932(text);
+    };
+    return {
+        .zip = line(0), .address1 = line(1), .address2 = line(2), .name = line(3), .tel = line(4)};
+}
+
+void writeSenderFile(const QString& path, const AddressRecord& sender) {
+    QByteArray bytes;
+    for (const QString* field :
+         {&sender.zip, &sender.address1, &sender.address2, &sender.name, &sender.tel}) {
+        bytes += toCp932(*field);
+        bytes += "\r\n";
+    }
+    writeFileAtomically(path, bytes);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "app/address_record.h"
+
+/// The file of a sender tab: "my0.txt" for the first tab to "my9.txt" for the tenth.
+QString senderFileName(int tab);
+
+/// Reads a sender file: five lines in code page 932 (postal code, two address lines, name,
+/// telephone); missing lines give empty texts, lines after the fifth are ignored. Raises an
+/// AppError naming the file when it is missing or cannot be read.
+AddressRecord readSenderFile(const QString& path);
+
+/// Writes the five texts as five CR LF lines in code page 932, replacing the file at once. On
+/// failure the earlier file stays whole and an AppError "<path> に書き込めません" is raised.
+void writeSenderFile(const QString& path, const AddressRecord& sender);
