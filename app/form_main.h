@@ -41,6 +41,12 @@ public:
     void SpeedButton_F2Click();
     void Memo1Change();
 
+    // Transfer from pasted text.
+    void BitBtn_1Click();
+    void Memo1Enter();
+    void Edit_ZipChange();
+    void Edit_telChange();
+
     // Regions.
     QFrame* Panel3 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -121,6 +127,7 @@ private:
     void createHiddenState();
     void setTabOrderOfFields();
     void connectHandlers();
+    void connectTransferHandlers();
 
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;
