@@ -7,6 +7,9 @@
 
 namespace {
 
+// Longer rests are not measured whole: a very long line would cost too much on every row.
+constexpr qsizetype kMeasuredWhole = 400;
+
 bool isBlank(QChar c) {
     return c == u' ';
 }
@@ -49,10 +52,14 @@ private:
         return measure_.textWidth(line_.sliced(start, end - start)) <= measure_.rowWidth;
     }
 
-    // The last boundary up to which the row fits, at least the first one after the start. The
-    // widths grow with the text: search by doubling, then by halving.
+    // The last boundary up to which the row fits, at least the first one after the start. Most
+    // lines fit whole and are measured once; otherwise, as the widths grow with the text,
+    // search by doubling, then by halving.
     qsizetype lastFitting(qsizetype first, qsizetype start) const {
         const qsizetype lastIndex = ends_.size() - 1;
+        if (ends_.at(lastIndex) - start <= kMeasuredWhole && fits(start, ends_.at(lastIndex))) {
+            return lastIndex;
+        }
         qsizetype good = first + 1;
         if (!fits(start, ends_.at(good))) {
             return good;
