@@ -14,8 +14,19 @@ const std::array<QStringView, 7> MailMarkList{u"@",    u".com", u".jp", u".co",
 
 namespace {
 
+// The paste box also takes the two noncharacters U+FDD0 and U+FDD1 for paragraph breaks.
 bool isLineEnd(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case u'\u2028':
+        case u'\u2029':
+        case u'\uFDD0':
+        case u'\uFDD1':
+            return true;
+        default:
+            return false;
+    }
 }
 
 QStringList withoutEmptyTail(const WorkLines& lines) {

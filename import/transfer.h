@@ -13,8 +13,8 @@ extern const std::array<QStringView, 7> MailMarkList;
 /// The most lines of the paste box that a transfer examines.
 inline constexpr qsizetype kExaminedLines = 16;
 
-/// The lines of a pasted text: they end in LF, CR LF, CR or a line or paragraph separator,
-/// as the paste box breaks them.
+/// The lines of a pasted text: they end in LF, CR LF, CR, a line or paragraph separator (or
+/// U+FDD0, U+FDD1), as the paste box breaks them.
 QStringList SplitLines(QStringView text);
 
 /// How many mail marks the text holds; above 0 the line is a mail address.

@@ -22,8 +22,8 @@ QStringList fields(const TransferOutcome& outcome) {
 }
 
 TEST(SplitLines, BreaksAsThePasteBoxDoes) {
-    EXPECT_EQ(SplitLines(u"a\r\nb\rc\nd\u2028e\u2029f"),
-              (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s}));
+    EXPECT_EQ(SplitLines(u"a\r\nb\rc\nd\u2028e\u2029f\uFDD0g"),
+              (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s}));
     EXPECT_EQ(SplitLines(u""), QStringList{QString()});
     EXPECT_EQ(SplitLines(u"a\n"), (QStringList{u"a"_s, QString()}));
     EXPECT_EQ(SplitLines(u"a\f\tb"), QStringList{u"a\f\tb"_s});
