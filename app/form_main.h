@@ -41,9 +41,12 @@ public:
     void SpeedButton_F2Click();
     void Memo1Change();
 
-    // Transfer from pasted text.
+    // Transfer from pasted text: fills the destination fields from the paste box's lines and
+    // leaves the cleaned lines there.
     void BitBtn_1Click();
+    // Shows the paste box's guidance.
     void Memo1Enter();
+    // Keep the postal code and the telephone number half-width, whoever changed them.
     void Edit_ZipChange();
     void Edit_telChange();
 

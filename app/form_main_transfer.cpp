@@ -1,5 +1,7 @@
 // The transfer from pasted text into the destination fields, and the fields that keep their
 // postal code and telephone number in half-width form.
+#include "app/form_main.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,7 +10,6 @@
 #include <QTextDocument>
 
 #include "app/focus_entry.h"
-#include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "import/text_fold.h"
 #include "import/transfer.h"

@@ -15,7 +15,7 @@ struct KanaFold {
 };
 
 // Sorted by full-width code for the binary search.
-constexpr std::array<KanaFold, 100> kKanaFolds{{
+constexpr std::array<KanaFold, 102> kKanaFolds{{
     {u'\u3001', u'\uFF64', 0},  // 、
     {u'\u3002', u'\uFF61', 0},  // 。
     {u'\u300C', u'\uFF62', 0},  // 「
@@ -111,6 +111,9 @@ constexpr std::array<KanaFold, 100> kKanaFolds{{
     {u'\u30FA', u'\uFF66', kVoicedMark},  // ヺ
     {u'\u30FB', u'\uFF65', 0},            // ・
     {u'\u30FC', u'\uFF70', 0},            // ー
+    // The full-width white parentheses ｟ ｠.
+    {u'\uFF5F', u'\u2985', 0},
+    {u'\uFF60', u'\u2986', 0},
     // The full-width signs ￠ to ￦.
     {u'\uFFE0', u'\u00A2', 0},
     {u'\uFFE1', u'\u00A3', 0},

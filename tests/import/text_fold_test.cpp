@@ -38,6 +38,7 @@ TEST(ZenToHan, FoldsEveryRowOfTheTable) {
         {u"ヮヰヱヵヶヸヹ"_s, u"ヮヰヱヵヶヸヹ"_s},
         {u"゛゜カ\u3099ハ\u309A"_s, u"ﾞﾟｶﾞﾊﾟ"_s},
         {u"“”‘’←→○■│"_s, u"“”‘’←→○■│"_s},
+        {u"｟｠"_s, u"⦅⦆"_s},
         // Already half-width: unchanged.
         {u"ｶﾞ 03-1234 ｰ"_s, u"ｶﾞ 03-1234 ｰ"_s},
     };
