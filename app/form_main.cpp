@@ -11,7 +11,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/address_warning.h"
+#include "import/address_warning.h"
 #include "app/app_title.h"
 #include "app/limited_line_edit.h"
 #include "platform/guarded.h"
@@ -50,6 +50,7 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     connectHandlers();
     connectPrintHandlers();
     connectSenderHandlers();
+    connectTransferHandlers();
     Memo1Change();
 }
 

@@ -56,6 +56,15 @@ public:
     void SpeedButton_readMyClick();
     void CheckBox_MyClick();
 
+    // Transfer from pasted text: fills the destination fields from the paste box's lines and
+    // leaves the cleaned lines there.
+    void BitBtn_1Click();
+    // Shows the paste box's guidance.
+    void Memo1Enter();
+    // Keep the postal code and the telephone number half-width, whoever changed them.
+    void Edit_ZipChange();
+    void Edit_telChange();
+
     // Regions.
     QFrame* Panel3 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -143,6 +152,7 @@ private:
     QString settingsPath() const;
     AddressRecord senderRecord() const;
     void showSender(const AddressRecord& sender);
+    void connectTransferHandlers();
 
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "import/wrap_box_measure.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,7 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kWindowWidth = 677;
-const QString kGuiFace = u"ＭＳ Ｐゴシック"_s;
 
 template <typename Widget>
 Widget* place(QWidget* parent, const char* name, QRect geometry) {
@@ -99,10 +99,14 @@ void TForm_Main::createPasteBox() {
     Memo1->setToolTip(
         u"ここにお届け先の住所、お名前等のテキストを貼り付けると、お届け先欄に転送が可能です　(15行以内に収まるようにして下さい)"_s);
 
-    // The wrapping box of the transfer: never seen, it only breaks long lines into rows.
-    Memo2 = place<QPlainTextEdit>(Panel3, "Memo2", QRect(0, 0, 562, 100));
+    // The wrapping box of the transfer: never seen, it holds the lines whose rows the transfer
+    // reads back (measured as this box would draw them).
+    Memo2 = place<QPlainTextEdit>(Panel3, "Memo2", QRect(0, 0, kWrapBoxWidth, 100));
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setPixelFont(Memo2, 11, false, kGuiFace);
+    Memo2->setFont(wrapBoxFont());
+    Memo2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Memo2->setLineWidth(kWrapBoxBorder);
+    Memo2->document()->setDocumentMargin(kWrapBoxMargin);
     Memo2->hide();
 
     Label8 = place<QLabel>(Panel3, "Label8", QRect(114, 116, 474, 13));

@@ -1,4 +1,4 @@
-#include "app/address_warning.h"
+#include "import/address_warning.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,0 +1,54 @@
+// rivo-transfer: the transfer from pasted text for many order texts at once. Reads UTF-8 order
+// texts from standard input and writes one JSON object per text, exactly as the main window's
+// transfer would fill its fields from an empty start.
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "app/transfer_json.h"
+#include "import/address_warning.h"
+#include "import/transfer.h"
+#include "import/wrap_box_measure.h"
+#include "platform/font_substitutions.h"
+
+namespace {
+
+// Standard output carries the results: Qt's notes about the environment stay out of the way.
+void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Measuring text needs no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepOnlyErrors);
+    QGuiApplication application(argc, argv);
+    installFontSubstitutions();
+
+    QFile input;
+    QByteArray bytes;
+    if (input.open(stdin, QIODevice::ReadOnly)) {
+        bytes = input.readAll();
+    }
+    if (!input.isOpen() || input.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "rivo-transfer: 標準入力を読み取れません: %s\n",
+                     input.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+
+    // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
+    const QString text = QString::fromUtf8(bytes);
+    const WrapBoxMeasure wrapBox;
+    QFile output;
+    output.open(stdout, QIODevice::WriteOnly);
+    for (const QString& orderText : SplitOrderTexts(text)) {
+        const TransferOutcome outcome = TransferText(orderText, wrapBox.measure());
+        output.write(TransferJsonLine(outcome, addressWarning(outcome.destination.add1)));
+    }
+    output.flush();
+    return 0;
+}
