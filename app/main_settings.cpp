@@ -1,18 +1,9 @@
 #include "app/main_settings.h"
 
+#include "import/str_to_int.h"
 #include "platform/ini_file.h"
-#include "platform/int_text.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A decimal text as a 32-bit integer, 0 for anything that is not one ("12.5" included).
-int strToIntOrZero(const QString& text) {
-    return parseDecimalInt(text).value_or(0);
-}
-
-}  // namespace
 
 MainSettings readMainSettings(const IniFile& file) {
     const QStringView section = kSettingsSection;
@@ -68,13 +59,13 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     text(u"OP023MyADD2", settings.sender.address2);
     text(u"OP023MyTEL", settings.sender.tel);
     file.writeInteger(section, u"ComboBox_SEL", settings.paperKind);
-    file.writeInteger(section, u"ASLIPNO", strToIntOrZero(settings.slipNumber));
+    file.writeInteger(section, u"ASLIPNO", StrToIntOrZero(settings.slipNumber));
     text(u"S_1", settings.quantity);
     text(u"S_2", settings.unitPrice);
     text(u"S_3", settings.amount);
     text(u"S_11", settings.shipping);
     text(u"S_12", settings.total);
-    file.writeInteger(section, u"ASLIPNO_31", strToIntOrZero(settings.receiptNumber));
+    file.writeInteger(section, u"ASLIPNO_31", StrToIntOrZero(settings.receiptNumber));
     text(u"S_31", settings.receiptAmount);
     text(u"E_31", settings.receiptNote);
 }
