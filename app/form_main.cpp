@@ -51,6 +51,7 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     connectPrintHandlers();
     connectSenderHandlers();
     connectTransferHandlers();
+    connectLinkHandlers();
     Memo1Change();
 }
 

@@ -7,6 +7,7 @@
 #include "app/address_record.h"
 #include "app/main_settings.h"
 #include "platform/prompter.h"
+#include "platform/url_opener.h"
 
 class LimitedLineEdit;
 class QCheckBox;
@@ -32,6 +33,8 @@ public:
     ~TForm_Main() override;
 
     Prompter& prompter() const { return *prompter_; }
+    /// Who opens the help page and the support mail; the desktop's programs unless set.
+    void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
 
     // Fills and arranges the window the first time it is shown.
     void FormShow();
@@ -61,6 +64,10 @@ public:
     void BitBtn_1Click();
     // Shows the paste box's guidance.
     void Memo1Enter();
+
+    // Help page and support mail (form_main_links.cpp).
+    void BitBtn_WebHelpClick();
+    void BitBtn_SendMailClick();
     // Keep the postal code and the telephone number half-width, whoever changed them.
     void Edit_ZipChange();
     void Edit_telChange();
@@ -153,8 +160,11 @@ private:
     AddressRecord senderRecord() const;
     void showSender(const AddressRecord& sender);
     void connectTransferHandlers();
+    void connectLinkHandlers();
 
     std::unique_ptr<Prompter> ownPrompter_;
+    DesktopUrlOpener desktopUrlOpener_;
+    UrlOpener* urlOpener_ = &desktopUrlOpener_;
     Prompter* prompter_ = nullptr;
     bool shown_ = false;
     bool settingsWritten_ = false;

@@ -1,0 +1,5 @@
+#include "platform/url_opener.h"
+
+#include <QDesktopServices>
+
+void DesktopUrlOpener::open(const QUrl& url) { QDesktopServices::openUrl(url); }
