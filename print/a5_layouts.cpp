@@ -83,27 +83,7 @@ void setFont(PageCanvas& canvas, LayoutFace face, int size, FontStyle style) {
     canvas.Font().Style = style;
 }
 
-}  // namespace
-
-const std::vector<A5Layout>& a5Layouts() {
-    static const std::vector<A5Layout> layouts{deliveryNote(), receipt()};
-    return layouts;
-}
-
-const A5Layout* findA5Layout(const QString& paperKind) {
-    for (const A5Layout& layout : a5Layouts()) {
-        if (layout.paperKind == paperKind) {
-            return &layout;
-        }
-    }
-    return nullptr;
-}
-
-QString slipAmountText(const QString& valueText, const NumberFormat& format) {
-    return formatWholeAmount(TextToAmount(valueText, format.decimalPoint), format.groupSeparator,
-                             kSlipAmountWidth);
-}
-
+// The text a row prints for these fields.
 QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     const DeliveryNoteValues& note = fields.deliveryNote;
     const NumberFormat& format = fields.numberFormat;
@@ -152,6 +132,27 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     return {};
 }
 
+}  // namespace
+
+const std::vector<A5Layout>& a5Layouts() {
+    static const std::vector<A5Layout> layouts{deliveryNote(), receipt()};
+    return layouts;
+}
+
+const A5Layout* findA5Layout(const QString& paperKind) {
+    for (const A5Layout& layout : a5Layouts()) {
+        if (layout.paperKind == paperKind) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+QString slipAmountText(const QString& valueText, const NumberFormat& format) {
+    return formatWholeAmount(TextToAmount(valueText, format.decimalPoint), format.groupSeparator,
+                             kSlipAmountWidth);
+}
+
 void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
                 PageCanvas& canvas) {
     for (const A5Row& row : layout.rows) {
@@ -167,6 +168,7 @@ void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFram
             canvas.LineTo(to.x(), to.y());
         }
     }
+    // The slip leaves the page font at Lucida 11 regular, set at 12 first.
     setFont(canvas, Lucida, 12, FontStyle::Regular);
     canvas.Font().Size = 11;
     canvas.Newpage();

@@ -65,9 +65,6 @@ const std::vector<A5Layout>& a5Layouts();
 /// The layout whose paper kind equals paperKind exactly; null when none does.
 const A5Layout* findA5Layout(const QString& paperKind);
 
-/// The text a row prints for these fields.
-QString a5RowText(const A5TextRow& row, const SlipFields& fields);
-
 /// A value text as the slips print an amount: read as a number (0 when it is none) and written
 /// in the amount format with the user's separators.
 QString slipAmountText(const QString& valueText, const NumberFormat& format);
