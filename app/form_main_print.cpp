@@ -31,7 +31,12 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
                      form.Edit_My->text(), form.Edit_MyTEL->text()};
     fields.printSender = form.CheckBox_My->isChecked();
     fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
-    fields.issueDate = locale.toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
+    // Each document prints the date of its own picker; until the delivery-note and receipt
+    // groups are in the window, both take the date the window was shown, which is where those
+    // pickers start.
+    const QString shownDate = locale.toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
+    fields.deliveryNote.issueDate = shownDate;
+    fields.receipt.issueDate = shownDate;
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }

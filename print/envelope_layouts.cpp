@@ -89,10 +89,6 @@ std::vector<EnvelopeLayout> buildLayouts() {
     };
 }
 
-QString faceName(LayoutFace face) {
-    return face == Lucida ? lucidaFace() : minchoFace();
-}
-
 }  // namespace
 
 const std::vector<EnvelopeLayout>& envelopeLayouts() {

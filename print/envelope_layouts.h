@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "print/page_frame.h"
 #include "print/slip_fields.h"
 
 class PageCanvas;
-struct PageFrame;
 
 /// What a row of an envelope or postcard prints.
 enum class EnvelopeText {
@@ -24,8 +24,6 @@ enum class EnvelopeText {
     SenderAddress2,
     SenderName,
 };
-
-enum class LayoutFace { Mincho, Lucida };
 
 /// One text of a layout: face, size in points and the top-left corner in layout units.
 struct EnvelopeRow {

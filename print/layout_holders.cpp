@@ -1,5 +1,6 @@
 #include "print/layout_holders.h"
 
+#include "print/a5_layouts.h"
 #include "print/envelope_layouts.h"
 #include "print/page_frame.h"
 
@@ -11,5 +12,8 @@ void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) cons
 }
 
 void TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
-    startSlipPage(fields.frame, canvas);
+    const PageFrame frame = startSlipPage(fields.frame, canvas);
+    if (const A5Layout* layout = findA5Layout(fields.paperKind)) {
+        drawA5Slip(*layout, fields, frame, canvas);
+    }
 }

@@ -16,8 +16,9 @@ public:
 /// Holds the layout routine of the A5 delivery note and receipt.
 class TPrn_A53_Dot {
 public:
-    /// Sets up the page frame like SLIP97_Prn. The delivery-note and receipt pages have no
-    /// layout yet, so nothing is drawn and the job closes with one empty page.
+    /// Sets up the page frame like SLIP97_Prn and draws the delivery note or the receipt,
+    /// whichever fields.paperKind names, ending with a page break; another paper kind draws
+    /// nothing and breaks no page.
     void SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const;
 };
 

@@ -46,6 +46,22 @@ QString lucidaFace() {
     return u"Lucida Sans Unicode"_s;
 }
 
+QString tahomaFace() {
+    return u"Tahoma"_s;
+}
+
+QString faceName(LayoutFace face) {
+    switch (face) {
+        case LayoutFace::Lucida:
+            return lucidaFace();
+        case LayoutFace::Tahoma:
+            return tahomaFace();
+        case LayoutFace::Mincho:
+            break;
+    }
+    return minchoFace();
+}
+
 int effectiveResolution(int dpi, int scale) {
     return scale == 0 ? dpi : static_cast<int>(static_cast<qint64>(dpi) * 100 / scale);
 }

@@ -14,6 +14,13 @@ inline constexpr int kLayoutUnitsPerInch = 160;
 /// Faces the slips are set in.
 QString minchoFace();
 QString lucidaFace();
+QString tahomaFace();
+
+/// A face named by a layout table.
+enum class LayoutFace { Mincho, Lucida, Tahoma };
+
+/// The face's name for the page canvas.
+QString faceName(LayoutFace face);
 
 /// dpi × 100 div scale, truncating: the resolution the layouts place their items at. A scale of
 /// 0 counts as no scaling.

@@ -22,9 +22,10 @@ struct FrameTexts {
     QString marginLeft;
 };
 
-/// The delivery note's numbers, as value texts of the numeric fields (an optional "-", digits,
-/// at most one ".", no separators).
+/// The delivery note's entries: its issue date in the user's short date format, and its numbers
+/// as value texts of the numeric fields (an optional "-", digits, at most one ".", no separators).
 struct DeliveryNoteValues {
+    QString issueDate;
     QString slipNumber;
     QString quantity;
     QString unitPrice;
@@ -33,8 +34,10 @@ struct DeliveryNoteValues {
     QString total;
 };
 
-/// The receipt's entries; number and amount as value texts.
+/// The receipt's entries: its date in the user's short date format, number and amount as value
+/// texts, and the note of what was paid for.
 struct ReceiptValues {
+    QString issueDate;
     QString number;
     QString amount;
     QString proviso;
@@ -54,11 +57,9 @@ struct SlipFields {
     FrameTexts frame;
     AddressBlock destination;
     AddressBlock sender;
-    /// False when the sender block is switched off for envelopes and postcards.
+    /// False when the sender block is switched off; only envelopes and postcards heed it.
     bool printSender = true;
     std::array<QString, 3> items;
-    /// The print date in the user's short date format.
-    QString issueDate;
     DeliveryNoteValues deliveryNote;
     ReceiptValues receipt;
     NumberFormat numberFormat;

@@ -248,15 +248,6 @@ TEST(EnvelopeLayouts, OtherPaperKindsDrawNothing) {
     }
 }
 
-TEST(EnvelopeLayouts, A5PaperKindsDrawNothingYet) {
-    for (const QString& kind : {u"納品書A5(横)"_s, u"領収証A5(横)"_s}) {
-        RecordingCanvas canvas;
-        Prn_A53_Dot.SLIP_A53L_Prn(fields(kind), canvas);
-        EXPECT_TRUE(canvas.ops.empty()) << kind.toStdString();
-        EXPECT_EQ(canvas.Font().Name, M);
-    }
-}
-
 TEST(EnvelopeLayouts, OffsetThatIsNoIntegerFailsBeforeAnythingIsDrawn) {
     SlipFields f = fields(paperKindTexts().at(0));
     f.frame.marginLeft = u"12px"_s;

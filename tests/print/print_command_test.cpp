@@ -3,25 +3,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
-#include <QGlyphRun>
 #include <QLabel>
+#include <QLocale>
 #include <QPrinter>
-#include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextLayout>
 #include <QToolButton>
 #include <cmath>
-#include <limits>
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "platform/pack_printer.h"
-#include "platform/painter_canvas.h"
 #include "tests/support/cups_test_queues.h"
+#include "tests/support/pdf_placement.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
@@ -109,14 +107,34 @@ TEST_F(PrintCommandTest, YesStoresTheEffectiveResolutionAndPrintsOneJobLeavingTh
     EXPECT_FALSE(printer.Printing());
 }
 
-TEST_F(PrintCommandTest, A5KindsAndNoKindPrintOneEmptyPage) {
-    for (const int kind : {6, 7, -1}) {
+TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedTheDayTheWindowWasShownThenAnEmptyPage) {
+    form.DateTimePicker_1->setDate(QDate(2026, 12, 15));
+    const QString shown =
+        QLocale::system().toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
+    for (const auto& [kind, title] : {std::pair{6, u"納品書"_s}, std::pair{7, u"領"_s}}) {
         form.ComboBox_SEL->setCurrentIndex(kind);
         pressPrint(true);
-        EXPECT_TRUE(prompter.errors.isEmpty());
-        EXPECT_EQ(pdfPageCount(pdfPath()), 1) << kind;
-        EXPECT_TRUE(readPdfWords(pdfPath()).empty()) << kind;
+        EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+        EXPECT_EQ(pdfPageCount(pdfPath()), 2) << kind;
+        QStringList firstPage;
+        for (const PdfWord& word : readPdfWords(pdfPath())) {
+            EXPECT_EQ(word.page, 1) << word.text.toStdString();
+            firstPage.append(word.text);
+        }
+        EXPECT_EQ(firstPage.count(title), 1) << kind;
+        // A short date may hold blanks ("15 Dec 2026"), which part it into words.
+        EXPECT_TRUE(firstPage.join(u' ').contains(shown)) << kind << " " << shown.toStdString();
+        EXPECT_TRUE(firstPage.contains(u"山田太郎"_s)) << kind;
+        EXPECT_TRUE(firstPage.contains(u"依頼主商店"_s)) << kind;
     }
+}
+
+TEST_F(PrintCommandTest, NoPaperKindPrintsOneEmptyPage) {
+    form.ComboBox_SEL->setCurrentIndex(-1);
+    pressPrint(true);
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(pdfPageCount(pdfPath()), 1);
+    EXPECT_TRUE(readPdfWords(pdfPath()).empty());
 }
 
 TEST_F(PrintCommandTest, OffsetThatIsNoIntegerCancelsTheJobAndShowsTheConversionError) {
@@ -164,7 +182,9 @@ struct KindOnPaper {
     int pages;
 };
 
-void PrintTo(const KindOnPaper& kind, std::ostream* out) { *out << "paper kind " << kind.kind; }
+void PrintTo(const KindOnPaper& kind, std::ostream* out) {
+    *out << "paper kind " << kind.kind;
+}
 
 const QString kLucida = u"Lucida Sans Unicode"_s;
 const QString kMincho = u"ＭＳ Ｐ明朝"_s;
@@ -177,28 +197,6 @@ const KindOnPaper kKinds[] = {
     {4, u"〒100-0001"_s, {kLucida, 10, 220, 140}, {kMincho, 12, 240, 250}, 1},
     {5, u"〒100-0001"_s, {kLucida, 10, 80, 240}, {kMincho, 12, 110, 350}, 1},
 };
-
-// poppler puts the top of a word at its baseline less the ascent of the font of its first
-// glyph; the text cell starts at the baseline less the ascent of the font asked for. The two
-// differ where the first glyph comes from a fallback font ("〒" in a Latin face).
-double popplerTopBelowCell(const Placed& placed, const QString& text, QPaintDevice* device) {
-    QFont font(placed.face);
-    font.setPixelSize(PainterCanvas::emHeight(placed.size, 1200));
-    font.setKerning(false);
-    QTextLayout layout(text, font, device);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    double firstX = std::numeric_limits<double>::max();
-    double firstAscent = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        if (!run.positions().isEmpty() && run.positions().front().x() < firstX) {
-            firstX = run.positions().front().x();
-            firstAscent = run.rawFont().ascent();
-        }
-    }
-    return QFontMetrics(font, device).ascent() - firstAscent;
-}
 
 class PrintedKind : public PrintCommandTest, public testing::WithParamInterface<KindOnPaper> {};
 
@@ -221,8 +219,11 @@ TEST_P(PrintedKind, PdfHasTheNameAndPostalCodeWhereTheLayoutPutsThemWithinOneDot
         EXPECT_EQ(word->page, 1);
         // 1200 dpi: 7.5 dots per layout unit, halves away from zero.
         const double x = origin.x() + std::floor(placed.x * 7.5 + 0.5) - 13;
-        const double y = origin.y() + std::floor(placed.y * 7.5 + 0.5) + 24 +
-                         popplerTopBelowCell(placed, text, &printer.device());
+        const double y =
+            origin.y() + std::floor(placed.y * 7.5 + 0.5) + 24 +
+            popplerTopBelowCell(
+                canvasFont({placed.face, placed.size, Qt::black, FontStyle::Regular}, 1200), text,
+                &printer.device());
         EXPECT_NEAR(word->xMin * kDotsPerPoint, x, 1.0) << text.toStdString();
         EXPECT_NEAR(word->yMin * kDotsPerPoint, y, 1.0) << text.toStdString();
     }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+#include "platform/page_canvas.h"
+#include "print/page_frame.h"
+#include "print/slip_fields.h"
+
+/// What a text row of the delivery note or the receipt prints.
+enum class A5Text {
+    Caption,          ///< the row's own fixed text
+    DestinationName,  ///< the name as typed (not trimmed), then " 様"
+    SenderName,       ///< the sender rows print as typed, whatever the sender switch says
+    SenderAddress1,
+    SenderAddress2,
+    SenderTelephone,
+    DeliveryNoteDate,  ///< the delivery note's issue date
+    SlipNumber,        ///< the delivery note's number, as its value text
+    Item1,             ///< item lines are trimmed
+    Item2,
+    Item3,
+    Quantity,  ///< the numbers are in the amount format
+    UnitPrice,
+    ItemAmount,
+    Shipping,
+    Total,          ///< in the amount format, then "-"
+    ReceiptNumber,  ///< "No " and the value text
+    ReceiptAmount,  ///< "\", the amount format without its blanks, "-"
+    Proviso,        ///< "但　" and the trimmed note
+    ReceiptDate,    ///< the receipt's date
+};
+
+/// A text of an A5 slip: face, size in points, style and the top-left corner in layout units.
+struct A5TextRow {
+    A5Text text;
+    QString caption;  ///< only for A5Text::Caption
+    LayoutFace face;
+    int size;
+    FontStyle style;
+    int x;
+    int y;
+};
+
+/// A horizontal rule of an A5 slip, from fromX to toX at y, in layout units.
+struct A5LineRow {
+    int fromX;
+    int toX;
+    int y;
+};
+
+using A5Row = std::variant<A5TextRow, A5LineRow>;
+
+/// The fixed layout of the delivery note or the receipt. Rows are drawn in order: every text
+/// fills its cell opaquely and rules drawn later cross it.
+struct A5Layout {
+    QString paperKind;
+    std::vector<A5Row> rows;
+};
+
+/// The delivery note, then the receipt: the order their paper kinds are compared in.
+const std::vector<A5Layout>& a5Layouts();
+
+/// The layout whose paper kind equals paperKind exactly; null when none does.
+const A5Layout* findA5Layout(const QString& paperKind);
+
+/// A value text as the slips print an amount: read as a number (0 when it is none) and written
+/// in the amount format with the user's separators.
+QString slipAmountText(const QString& valueText, const NumberFormat& format);
+
+/// Draws the rows of layout in order, then ends the page: Lucida 12 regular, then 11, and a page
+/// break, so the job holds an empty second page.
+void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                PageCanvas& canvas);
