@@ -7,8 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release"
 
+# The scheduler is stopped afterwards only if this run started it.
+export RIVO_CUPS_STATE
+RIVO_CUPS_STATE=$(mktemp -d)
 "$root/scripts/cups-test-server.sh" start
-trap '"$root/scripts/cups-test-server.sh" stop' EXIT
+trap '"$root/scripts/cups-test-server.sh" stop; rm -rf "$RIVO_CUPS_STATE"' EXIT
 export RIVO_REQUIRE_CUPS=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build/release" --output-on-failure --timeout 300
