@@ -8,6 +8,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/pack_printer.h"
 #include "print/page_frame.h"
@@ -32,6 +33,11 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
     fields.printSender = form.CheckBox_My->isChecked();
     fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
     fields.issueDate = locale.toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
+    fields.deliveryNote = {form.NumEdit_ASlipno->Text(), form.NumEdit_1->Text(),
+                           form.NumEdit_2->Text(),       form.NumEdit_3->Text(),
+                           form.NumEdit_11->Text(),      form.NumEdit_12->Text()};
+    fields.receipt = {form.NumEdit_ASlipno_31->Text(), form.NumEdit_31->Text(),
+                      form.Edit_31->text()};
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }
