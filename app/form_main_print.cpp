@@ -8,6 +8,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/slip_fields_of.h"
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/pack_printer.h"
@@ -17,9 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// What the slips print, as the window holds it now.
 SlipFields slipFieldsOf(const TForm_Main& form) {
     const QLocale locale = QLocale::system();
     SlipFields fields;
@@ -41,8 +39,6 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }
-
-}  // namespace
 
 void TForm_Main::connectPrintHandlers() {
     connect(SpeedButton_F[10], &QToolButton::clicked, this,
