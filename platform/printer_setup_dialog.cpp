@@ -89,8 +89,10 @@ void TPackPrinterSetupDialog::Execute(TPackPrinter& printer) {
     // The dialog changes the device it works on even when it is cancelled: it works on a copy,
     // which the printer takes over only on OK.
     std::unique_ptr<QPrinter> device = printer.setupDevice();
-    const std::unique_ptr<QPrintDialog> dialog = create(*device, parent_);
-    if (dialog->exec() == QDialog::Accepted) {
+    std::unique_ptr<QPrintDialog> dialog = create(*device, parent_);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog.reset();
+    if (accepted) {
         printer.adoptSetup(std::move(device));
     }
 }
