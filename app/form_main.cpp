@@ -11,11 +11,14 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "import/address_warning.h"
 #include "app/app_title.h"
+#include "app/date_picker.h"
 #include "app/limited_line_edit.h"
+#include "import/address_warning.h"
 #include "platform/guarded.h"
 #include "platform/message_box_prompter.h"
+#include "platform/printer_setup_dialog.h"
+#include "print/form_slip97y_prn.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,12 +30,18 @@ const QColor kEmptyPasteBoxColor(192, 192, 192);
 
 }  // namespace
 
-TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
+TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWidget* parent)
+    : QWidget(parent) {
     if (prompter == nullptr) {
         ownPrompter_ = std::make_unique<MessageBoxPrompter>(this, appTitle());
         prompter = ownPrompter_.get();
     }
     prompter_ = prompter;
+    if (printerSetup == nullptr) {
+        ownPrinterSetup_ = std::make_unique<TPackPrinterSetupDialog>(this);
+        printerSetup = ownPrinterSetup_.get();
+    }
+    printerSetup_ = printerSetup;
 
     setObjectName(u"Form_Main"_s);
     QFont font(u"ＭＳ Ｐゴシック"_s);
@@ -44,6 +53,7 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     createDestination();
     createSender();
     createItemsAndPrinting();
+    createDocumentGroups();
     createGuidanceAndKeys();
     createHiddenState();
     setTabOrderOfFields();
@@ -52,6 +62,8 @@ TForm_Main::TForm_Main(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     connectSenderHandlers();
     connectTransferHandlers();
     connectLinkHandlers();
+    connectPrinterHandlers();
+    connectDocumentHandlers();
     Memo1Change();
 }
 
@@ -81,15 +93,24 @@ void TForm_Main::showEvent(QShowEvent* event) {
 void TForm_Main::FormShow() {
     setWindowTitle(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
     DateTimePicker_1->setDateTime(QDateTime::currentDateTime());
+    // The issue dates of the delivery note and the receipt start each run at the same day.
+    DateTimePicker_ASLP_DATE->setDate(DateTimePicker_1->date());
+    DateTimePicker_31->setDate(DateTimePicker_1->date());
     Label_CurrentDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
     Label_Prn_Top->clear();
     Label_Prn_Left->clear();
-    setFixedSize(kClientSize);
+    setDesignedSize();
     Edit_Cls();
     Edit_Cls_My();
     Memo1->clear();
     Memo2->clear();
     ReadSettings(settingsPath());
+    // The stored paper kind chooses its printer and its group as if the operator had chosen it.
+    // A broken registration is reported and the window still comes up ready to work.
+    runGuarded(*prompter_, [this] {
+        ComboBox_SELChange();
+        SpeedButton_PRNSETClick();
+    });
 
     StatusBar1->showMessage(u"  "_s);
     for (int i = 0; i < 12; ++i) {
@@ -101,6 +122,10 @@ void TForm_Main::FormShow() {
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
     Edit_Zip->setFocus();
+}
+
+void TForm_Main::setDesignedSize() {
+    setFixedSize(kClientSize);
 }
 
 void TForm_Main::Edit_Cls() {

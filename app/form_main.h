@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "app/address_record.h"
-#include "app/main_settings.h"
 #include "platform/prompter.h"
 #include "platform/url_opener.h"
 
+class DatePicker;
 class LimitedLineEdit;
+class PrinterSetupDialog;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
@@ -21,6 +23,9 @@ class QPushButton;
 class QStatusBar;
 class QTabBar;
 class QToolButton;
+class TForm_SLIP97YPrn;
+class TNumEdit;
+struct PrintPositionFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
 /// handlers read and write the controls' texts directly.
@@ -29,7 +34,9 @@ class TForm_Main : public QWidget {
 
 public:
     /// prompter: who answers questions; null means message boxes over this window.
-    explicit TForm_Main(Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    /// printerSetup: the printer setup dialog; null means the system's print dialog.
+    explicit TForm_Main(Prompter* prompter = nullptr, PrinterSetupDialog* printerSetup = nullptr,
+                        QWidget* parent = nullptr);
     ~TForm_Main() override;
 
     Prompter& prompter() const { return *prompter_; }
@@ -58,6 +65,31 @@ public:
     void PageControl_MyChange();
     void SpeedButton_readMyClick();
     void CheckBox_MyClick();
+
+    // Printer registration (form_main_printer.cpp).
+    // Loads the chosen paper kind's registration into the printer labels and applies it.
+    void SpeedButton_PrnIdGetClick();
+    // Makes the printer of Label_PrinterIndex current and shows it in the printer group.
+    void SpeedButton_PRNSETClick();
+    // Lets the operator set up a printer and registers it for the chosen paper kind.
+    void BitBtn_PrnSetClick();
+    // Open the print-position dialog modally.
+    void BitBtn_PrnSet2Click();
+    void SpeedButton_F6Click();
+    // Printer setup without registration (F7).
+    void SpeedButton_F7Click();
+    /// The controls the print-position dialog reads and writes.
+    PrintPositionFields printPositionFields() const;
+    /// The print-position dialog BitBtn_PrnSet2Click opens; it is created after this window.
+    void setPrintPositionDialog(TForm_SLIP97YPrn* dialog);
+
+    // Delivery-note and receipt fields (form_main_documents.cpp).
+    // The operator chose a paper kind: its printer, its group and its document number.
+    void ComboBox_SELChange();
+    // Recomputes the delivery note's amount and total.
+    void NumEdit_Change();
+    // Keys of the quantity and the receipt amount; true when the key was consumed.
+    bool NumEdit_KeyDown(int key);
 
     // Transfer from pasted text: fills the destination fields from the paste box's lines and
     // leaves the cleaned lines there.
@@ -127,6 +159,21 @@ public:
     QGroupBox* GroupBox_2 = nullptr;
     QGroupBox* GroupBox_3 = nullptr;
 
+    // Delivery note (GroupBox_2).
+    DatePicker* DateTimePicker_ASLP_DATE = nullptr;
+    TNumEdit* NumEdit_ASlipno = nullptr;
+    TNumEdit* NumEdit_1 = nullptr;
+    TNumEdit* NumEdit_2 = nullptr;
+    TNumEdit* NumEdit_3 = nullptr;
+    TNumEdit* NumEdit_11 = nullptr;
+    TNumEdit* NumEdit_12 = nullptr;
+
+    // Receipt (GroupBox_3).
+    DatePicker* DateTimePicker_31 = nullptr;
+    TNumEdit* NumEdit_31 = nullptr;
+    TNumEdit* NumEdit_ASlipno_31 = nullptr;
+    LimitedLineEdit* Edit_31 = nullptr;
+
     // Function keys F1 to F12 (index 0 to 11).
     std::array<QToolButton*, 12> SpeedButton_F{};
 
@@ -149,15 +196,21 @@ private:
     void createDestination();
     void createSender();
     void createItemsAndPrinting();
+    void createDocumentGroups();
     void createGuidanceAndKeys();
     void createHiddenState();
     void setTabOrderOfFields();
     void connectHandlers();
     void connectPrintHandlers();
     void connectSenderHandlers();
+    void connectPrinterHandlers();
+    void connectDocumentHandlers();
+    // The window's fixed size, 670 pixels high outside its frame.
+    void setDesignedSize();
 
     QString settingsPath() const;
     AddressRecord senderRecord() const;
+    PrinterSetupDialog& printerSetup();
     void showSender(const AddressRecord& sender);
     void connectTransferHandlers();
     void connectLinkHandlers();
@@ -166,9 +219,9 @@ private:
     DesktopUrlOpener desktopUrlOpener_;
     UrlOpener* urlOpener_ = &desktopUrlOpener_;
     Prompter* prompter_ = nullptr;
+    std::unique_ptr<PrinterSetupDialog> ownPrinterSetup_;
+    PrinterSetupDialog* printerSetup_ = nullptr;
+    QPointer<TForm_SLIP97YPrn> printPositionDialog_;
     bool shown_ = false;
     bool settingsWritten_ = false;
-    // The settings as read at start. What no control holds yet (the delivery-note and receipt
-    // values) is written back from here, so it is kept across runs.
-    MainSettings keptSettings_;
 };

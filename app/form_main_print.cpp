@@ -6,8 +6,11 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/slip_fields_of.h"
+#include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/pack_printer.h"
 #include "print/page_frame.h"
@@ -16,9 +19,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// What the slips print, as the window holds it now.
 SlipFields slipFieldsOf(const TForm_Main& form) {
     const QLocale locale = QLocale::system();
     SlipFields fields;
@@ -31,17 +31,21 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
                      form.Edit_My->text(), form.Edit_MyTEL->text()};
     fields.printSender = form.CheckBox_My->isChecked();
     fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
-    // Each document prints the date of its own picker; until the delivery-note and receipt
-    // groups are in the window, both take the date the window was shown, which is where those
-    // pickers start.
-    const QString shownDate = locale.toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
-    fields.deliveryNote.issueDate = shownDate;
-    fields.receipt.issueDate = shownDate;
+    const auto shortDate = [&locale](const QDate& date) {
+        return locale.toString(date, QLocale::ShortFormat);
+    };
+    fields.deliveryNote = {shortDate(form.DateTimePicker_ASLP_DATE->date()),
+                           form.NumEdit_ASlipno->Text(),
+                           form.NumEdit_1->Text(),
+                           form.NumEdit_2->Text(),
+                           form.NumEdit_3->Text(),
+                           form.NumEdit_11->Text(),
+                           form.NumEdit_12->Text()};
+    fields.receipt = {shortDate(form.DateTimePicker_31->date()), form.NumEdit_ASlipno_31->Text(),
+                      form.NumEdit_31->Text(), form.Edit_31->text()};
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }
-
-}  // namespace
 
 void TForm_Main::connectPrintHandlers() {
     connect(SpeedButton_F[10], &QToolButton::clicked, this,

@@ -6,6 +6,8 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/main_settings.h"
+#include "controls/num_edit.h"
 #include "platform/folder_file.h"
 #include "platform/guarded.h"
 #include "platform/ini_file.h"
@@ -26,8 +28,7 @@ QString TForm_Main::settingsPath() const {
 }
 
 void TForm_Main::ReadSettings(const QString& path) {
-    keptSettings_ = readMainSettings(IniFile(path));
-    const MainSettings& settings = keptSettings_;
+    const MainSettings settings = readMainSettings(IniFile(path));
     Label_PrinterIndex->setText(QString::number(settings.printerNumber));
     chooseEntry(ComboBox_SEL, settings.paperKind);
     chooseEntry(ComboBox_FontSize, settings.addressFont);
@@ -42,10 +43,20 @@ void TForm_Main::ReadSettings(const QString& path) {
     Edit_G1->setText(settings.items[0]);
     Edit_G2->setText(settings.items[1]);
     Edit_G3->setText(settings.items[2]);
+    // Assigned values raise no change: stored amounts show as stored, not recomputed.
+    NumEdit_ASlipno->setText(settings.slipNumber);
+    NumEdit_1->setText(settings.quantity);
+    NumEdit_2->setText(settings.unitPrice);
+    NumEdit_3->setText(settings.amount);
+    NumEdit_11->setText(settings.shipping);
+    NumEdit_12->setText(settings.total);
+    NumEdit_ASlipno_31->setText(settings.receiptNumber);
+    NumEdit_31->setText(settings.receiptAmount);
+    Edit_31->setText(settings.receiptNote);
 }
 
 void TForm_Main::FormDestroy() {
-    MainSettings settings = keptSettings_;
+    MainSettings settings;
     settings.addressFont = ComboBox_FontSize->currentIndex();
     settings.destination = {.zip = Edit_Zip->text(),
                             .address1 = Edit_Add1->text(),
@@ -55,6 +66,15 @@ void TForm_Main::FormDestroy() {
     settings.items = {Edit_G1->text(), Edit_G2->text(), Edit_G3->text()};
     settings.sender = senderRecord();
     settings.paperKind = ComboBox_SEL->currentIndex();
+    settings.slipNumber = NumEdit_ASlipno->Text();
+    settings.quantity = NumEdit_1->Text();
+    settings.unitPrice = NumEdit_2->Text();
+    settings.amount = NumEdit_3->Text();
+    settings.shipping = NumEdit_11->Text();
+    settings.total = NumEdit_12->Text();
+    settings.receiptNumber = NumEdit_ASlipno_31->Text();
+    settings.receiptAmount = NumEdit_31->Text();
+    settings.receiptNote = Edit_31->text();
     writeMainSettings(IniFile(settingsPath()), settings);
 }
 

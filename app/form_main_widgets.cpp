@@ -12,8 +12,10 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "controls/num_edit.h"
 #include "import/wrap_box_measure.h"
 #include "print/paper_kind.h"
 
@@ -79,6 +81,34 @@ LimitedLineEdit* lineEdit(QWidget* parent, const char* name, QRect geometry, int
     edit->setEntryLimit(limit);
     edit->setAttribute(Qt::WA_InputMethodEnabled, !imeOff);
     return edit;
+}
+
+TNumEdit* numericField(QWidget* parent, const char* name, QRect geometry) {
+    auto* field = place<TNumEdit>(parent, name, geometry);
+    field->setErrorBeep(false);
+    return field;
+}
+
+// The delivery note's computed fields: shown, never typed into.
+void makeComputedField(TNumEdit* field, const QColor& color) {
+    field->setReadOnly(true);
+    field->setTabStop(false);
+    field->setColor(color);
+    field->setCtl3D(false);
+    field->setBottomMargin(3);
+}
+
+DatePicker* issueDatePicker(QWidget* parent, const char* name) {
+    auto* picker = place<DatePicker>(parent, name, QRect(6, 14, 97, 21));
+    picker->setToolTip(u"発行日として、印字されます。"_s);
+    return picker;
+}
+
+void horizontalRule(QWidget* group, int top) {
+    auto* rule = new QFrame(group);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(6, top, group->width() - 12, 2);
 }
 
 QLabel* hiddenLabel(QWidget* parent, const char* name) {
@@ -221,6 +251,8 @@ void TForm_Main::createItemsAndPrinting() {
     setPixelFont(GroupBox1, 12);
     auto printerLine = [this](const char* name, int top) {
         auto* combo = place<QComboBox>(GroupBox1, name, QRect(6, top, 271, 21));
+        // A line of text with its list, as the printer shows it; nothing reads what is typed.
+        combo->setEditable(true);
         combo->setFocusPolicy(Qt::ClickFocus);
         combo->setAutoFillBackground(true);
         QPalette palette = combo->palette();
@@ -269,6 +301,43 @@ void TForm_Main::createItemsAndPrinting() {
     }
 }
 
+void TForm_Main::createDocumentGroups() {
+    QWidget* note = GroupBox_2;
+    DateTimePicker_ASLP_DATE = issueDatePicker(note, "DateTimePicker_ASLP_DATE");
+    caption(note, u"No"_s, QPoint(125, 18));
+    NumEdit_ASlipno = numericField(note, "NumEdit_ASlipno", QRect(140, 14, 65, 21));
+    NumEdit_ASlipno->setComma(false);
+    horizontalRule(note, 36);
+    const struct {
+        TNumEdit** field;
+        const char* name;
+        QString label;
+    } amounts[] = {
+        {&NumEdit_1, "NumEdit_1", u"数量 "_s},      {&NumEdit_2, "NumEdit_2", u"単価 "_s},
+        {&NumEdit_3, "NumEdit_3", u"税込金額"_s},   {&NumEdit_11, "NumEdit_11", u"送料"_s},
+        {&NumEdit_12, "NumEdit_12", u"合計金額"_s},
+    };
+    const int amountLeft[] = {6, 72, 139, 208, 273};
+    for (int i = 0; i < 5; ++i) {
+        caption(note, amounts[i].label, QPoint(amountLeft[i], 40));
+        *amounts[i].field = numericField(note, amounts[i].name, QRect(amountLeft[i], 53, 66, 21));
+    }
+    makeComputedField(NumEdit_3, palette().color(QPalette::Button));
+    makeComputedField(NumEdit_12, palette().color(QPalette::ToolTipBase));
+
+    QWidget* receipt = GroupBox_3;
+    DateTimePicker_31 = issueDatePicker(receipt, "DateTimePicker_31");
+    caption(receipt, u"金額"_s, QPoint(114, 18));
+    NumEdit_31 = numericField(receipt, "NumEdit_31", QRect(141, 14, 67, 21));
+    caption(receipt, u"No"_s, QPoint(218, 18));
+    NumEdit_ASlipno_31 = numericField(receipt, "NumEdit_ASlipno_31", QRect(234, 14, 65, 21));
+    NumEdit_ASlipno_31->setComma(false);
+    horizontalRule(receipt, 36);
+    caption(receipt, u"但"_s, QPoint(9, 46));
+    Edit_31 = lineEdit(receipt, "Edit_31", QRect(28, 42, 271, 21), 30, false);
+    Edit_31->setToolTip(u"但し書きを入力できます。"_s);
+}
+
 void TForm_Main::createGuidanceAndKeys() {
     Panel_HelpMess = place<QLabel>(this, "Panel_HelpMess", QRect(0, 576, kWindowWidth, 30));
     Panel_HelpMess->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -314,9 +383,13 @@ void TForm_Main::createHiddenState() {
 }
 
 void TForm_Main::setTabOrderOfFields() {
+    // The fields of the delivery-note and receipt groups come in only while their group shows.
     const QList<QWidget*> order{
         Edit_Zip,       Edit_Add1,   Edit_Add2, Edit_Custo1, Edit_tel,   Edit_G1,
-        Edit_G2,        Edit_G3,     ComboBox_SEL, BitBtn_SendMail, PageControl_My,
+        Edit_G2,        Edit_G3,     ComboBox_SEL,
+        DateTimePicker_ASLP_DATE, NumEdit_ASlipno, NumEdit_1, NumEdit_2, NumEdit_3, NumEdit_11,
+        NumEdit_12,     DateTimePicker_31, NumEdit_31, NumEdit_ASlipno_31, Edit_31,
+        BitBtn_SendMail, PageControl_My,
         CheckBox_My,    Edit_MyZip,  Edit_MyADD1, Edit_MyADD2, Edit_My,  Edit_MyTEL,
         BitBtn_My,
     };

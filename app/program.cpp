@@ -7,6 +7,7 @@
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
 #include "platform/single_instance.h"
+#include "print/form_slip97y_prn.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int runProgram(QApplication& application) {
     installFontSubstitutions();
 
     TForm_Main mainForm;
+    TForm_SLIP97YPrn printPosition(mainForm.printPositionFields(), mainForm.prompter(), &mainForm);
+    mainForm.setPrintPositionDialog(&printPosition);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
                      [&mainForm] { bringToFront(mainForm); });
     mainForm.show();

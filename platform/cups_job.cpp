@@ -11,14 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cups_options.h"
 #include "platform/pack_printer_errors.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Qt's print engine key for the driver options chosen in the print dialogs, as name/value pairs.
-constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
     std::vector<std::pair<QByteArray, QByteArray>> options;
@@ -49,8 +47,7 @@ std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
     if (layout.orientation() == QPageLayout::Landscape) {
         options.emplace_back("landscape", "");
     }
-    const QStringList driverOptions =
-        printer.printEngine()->property(kCupsOptionsKey).toStringList();
+    const QStringList driverOptions = cupsOptions(printer);
     for (qsizetype i = 0; i + 1 < driverOptions.size(); i += 2) {
         options.emplace_back(driverOptions.at(i).toUtf8(), driverOptions.at(i + 1).toUtf8());
     }

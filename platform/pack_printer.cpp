@@ -13,6 +13,8 @@
 #include <system_error>
 
 #include "platform/cups_job.h"
+#include "platform/cups_options.h"
+#include "platform/cups_paper_sources.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/text_trim.h"
 
@@ -36,6 +38,25 @@ TPackPrinter* systemPrinter = nullptr;
 bool byName(const QString& a, const QString& b) {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
+}
+
+// The paper sizes a printer offers: a system printer's from its driver, the PDF printer's every
+// standard size, as the print dialog offers them.
+QList<QPageSize> paperSizesOf(const QString& name) {
+    if (name == TPackPrinter::pdfPrinterName()) {
+        QList<QPageSize> sizes;
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            if (id != QPageSize::Custom) {
+                sizes.append(QPageSize(QPageSize::PageSizeId(id)));
+            }
+        }
+        return sizes;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(name));
+    }
+    return info.supportedPageSizes();
 }
 
 QString pdfFileNameFor(const QString& title) {
@@ -118,7 +139,7 @@ QString TPackPrinter::defaultPrinterName(const QStringList& names) const {
     return names.contains(systemDefault) ? systemDefault : names.constFirst();
 }
 
-void TPackPrinter::makeCurrent(const QString& name) {
+std::unique_ptr<QPrinter> TPackPrinter::createDevice(const QString& name) const {
     std::unique_ptr<QPrinter> printer;
     if (name == pdfPrinterName()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -134,7 +155,83 @@ void TPackPrinter::makeCurrent(const QString& name) {
             throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(name));
         }
     }
-    printer_ = std::move(printer);
+    return printer;
+}
+
+void TPackPrinter::makeCurrent(const QString& name) {
+    printer_ = createDevice(name);
+    currentName_ = name;
+}
+
+bool TPackPrinter::pdfIsCurrent() const {
+    return currentName_ == pdfPrinterName();
+}
+
+void TPackPrinter::requirePresent() const {
+    if (!pdfIsCurrent() && QPrinterInfo::printerInfo(currentName_).isNull()) {
+        throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(currentName_));
+    }
+}
+
+QStringList TPackPrinter::PaperSizeNames() const {
+    QStringList names;
+    for (const QPageSize& size : paperSizesOf(currentName_)) {
+        names.append(size.name());
+    }
+    return names;
+}
+
+int TPackPrinter::PaperSizeIndex() const {
+    const QList<QPageSize> sizes = paperSizesOf(currentName_);
+    const QPageSize inUse = printer_->pageLayout().pageSize();
+    const auto position = [&sizes](auto matches) {
+        const auto found = std::find_if(sizes.begin(), sizes.end(), matches);
+        return found == sizes.end() ? -1 : static_cast<int>(found - sizes.begin());
+    };
+    // A size of the printer's own list keeps its key; one set otherwise is known by its shape.
+    const int byKey =
+        position([&inUse](const QPageSize& size) { return size.key() == inUse.key(); });
+    return byKey >= 0
+               ? byKey
+               : position([&inUse](const QPageSize& size) { return size.isEquivalentTo(inUse); });
+}
+
+QStringList TPackPrinter::BinNames() const {
+    requirePresent();
+    return pdfIsCurrent() ? QStringList() : cupsPaperSources(currentName_).names;
+}
+
+int TPackPrinter::BinIndex() const {
+    requirePresent();
+    if (pdfIsCurrent()) {
+        return -1;
+    }
+    const PaperSources sources = cupsPaperSources(currentName_);
+    const QString chosen = cupsOption(*printer_, u"InputSlot"_s);
+    return static_cast<int>(
+        sources.keywords.indexOf(chosen.isEmpty() ? sources.defaultKeyword : chosen));
+}
+
+std::unique_ptr<QPrinter> TPackPrinter::setupDevice() const {
+    std::unique_ptr<QPrinter> device = createDevice(currentName_);
+    device->setPageLayout(printer_->pageLayout());
+    device->setCopyCount(printer_->copyCount());
+    device->setCollateCopies(printer_->collateCopies());
+    device->setDuplex(printer_->duplex());
+    device->setColorMode(printer_->colorMode());
+    device->setPageOrder(printer_->pageOrder());
+    device->printEngine()->setProperty(kCupsOptionsKey, cupsOptions(*printer_));
+    return device;
+}
+
+void TPackPrinter::adoptSetup(std::unique_ptr<QPrinter> device) {
+    requireNoJob();
+    const QString name =
+        device->outputFormat() == QPrinter::PdfFormat ? pdfPrinterName() : device->printerName();
+    if (!PrinterNames().contains(name)) {
+        throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(name));
+    }
+    printer_ = std::move(device);
     currentName_ = name;
 }
 

@@ -46,6 +46,27 @@ public:
     /// The current printer's scaling in percent; these printers have none, so always 100.
     quint16 Scale() const;
 
+    /// The current printer's paper sizes as its driver names them; for the PDF printer Qt's
+    /// standard sizes. Throws EPackPrinter when the printer has left the system.
+    QStringList PaperSizeNames() const;
+    /// The position of the paper size in use among PaperSizeNames; -1 for a size not among
+    /// them. Throws EPackPrinter when the printer has left the system.
+    int PaperSizeIndex() const;
+    /// The current printer's paper sources, its driver's choices of input slot; the PDF printer
+    /// has none. Throws EPackPrinter when the printer has left the system.
+    QStringList BinNames() const;
+    /// The position of the source in use among BinNames: the one chosen in a setup dialog, else
+    /// the printer's default; -1 when there is none. Throws as BinNames.
+    int BinIndex() const;
+
+    /// A new device for the current printer with its current settings, for a setup dialog to
+    /// change without touching the printer itself.
+    std::unique_ptr<QPrinter> setupDevice() const;
+    /// Makes the printer that a setup dialog chose on device current, with the settings made
+    /// there. Throws EPackPrinter, leaving the current printer, when device names no printer of
+    /// PrinterNames or a job is open.
+    void adoptSetup(std::unique_ptr<QPrinter> device);
+
     /// Starts a job titled title on the current printer and begins page 1.
     void BeginDoc(const QString& title);
     /// Ends the current page and begins the next one.
@@ -67,7 +88,10 @@ private:
     struct Job;
 
     QString defaultPrinterName(const QStringList& names) const;
+    std::unique_ptr<QPrinter> createDevice(const QString& name) const;
     void makeCurrent(const QString& name);
+    bool pdfIsCurrent() const;
+    void requirePresent() const;
     void requireNoJob() const;
     Job& requireJob() const;
     void releaseSpoolFile();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts (start) or stops (stop) a local CUPS scheduler with two PDF queues for the print tests.
+# Starts (start) or stops (stop) a local CUPS scheduler with two PDF queues for the print tests,
+# and a third queue whose driver offers paper sources (trays).
 # A scheduler that is already running is reused and left running.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 state_dir=${RIVO_CUPS_STATE:-/tmp/rivo-cups-test}
-queues=(RivoPDF1 RivoPDF2)
+queues=(RivoPDF1 RivoPDF2 RivoTray)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
@@ -27,6 +29,8 @@ start() {
     local ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
     as_root lpadmin -p "${queues[0]}" -D "テスト用PDFプリンタ1" -v cups-pdf:/ -m "$ppd" -E
     as_root lpadmin -p "${queues[1]}" -D "テスト用PDFプリンタ2" -v cups-pdf:/ -m "$ppd" -E
+    as_root lpadmin -p "${queues[2]}" -D "トレイ付きテストプリンタ" -v cups-pdf:/ \
+        -P "$root/tests/data/print/rivo_tray.ppd" -E
     as_root lpadmin -d "${queues[0]}"
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "controls/num_edit.h"
 #include "platform/cp932.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
@@ -71,7 +73,10 @@ TEST_F(FormMainSettingsTest, AFirstRunStartsEmptyAndCreatesTheFileAtExit) {
     EXPECT_EQ(fields(), QStringList(13));
     EXPECT_EQ(window.ComboBox_SEL->currentIndex(), 0);
     EXPECT_EQ(window.ComboBox_FontSize->currentIndex(), 1);
-    EXPECT_EQ(window.Label_PrinterIndex->text(), u"-1"_s);
+    // The first paper kind has no registration: the first printer, without offsets.
+    EXPECT_EQ(window.Label_PrinterIndex->text(), u"0"_s);
+    EXPECT_EQ(window.NumEdit_ASlipno->Text(), u"1"_s);
+    EXPECT_EQ(window.NumEdit_1->Text(), u"0"_s);
     EXPECT_FALSE(QFile::exists(path));
 
     // The operator fills the window and leaves with F2.
@@ -107,15 +112,35 @@ TEST_F(FormMainSettingsTest, AHandWrittenFileIsShownAndKeepsWhatTheProgramDoesNo
                            u"ソーダ表示"_s, u""_s, u"品物３"_s}));
     EXPECT_EQ(window.ComboBox_SEL->currentText(), u"納品書A5(横)"_s);
     EXPECT_EQ(window.ComboBox_FontSize->currentText(), u"10"_s);
-    EXPECT_EQ(window.Label_PrinterIndex->text(), u"2"_s);
-    EXPECT_EQ(window.Label_Prn_Top->text(), u"31"_s);
-    EXPECT_EQ(window.Label_Prn_Left->text(), u"-7"_s);
+    // The printer number and offsets of the file give way to the paper kind's registration.
+    EXPECT_EQ(window.Label_PrinterIndex->text(), u"0"_s);
+    EXPECT_EQ(window.Label_Prn_Top->text(), u"0"_s);
+    EXPECT_EQ(window.Label_Prn_Left->text(), u"0"_s);
+    // The delivery note was chosen again at start: its number moved on from 41. The quantity
+    // lost its comma; amount and total show as stored.
+    EXPECT_TRUE(window.GroupBox_2->isVisible());
+    EXPECT_EQ(
+        (QStringList{window.NumEdit_ASlipno->Text(), window.NumEdit_1->Text(),
+                     window.NumEdit_2->Text(), window.NumEdit_3->Text(), window.NumEdit_11->Text(),
+                     window.NumEdit_12->Text(), window.NumEdit_ASlipno_31->Text(),
+                     window.NumEdit_31->Text(), window.Edit_31->text()}),
+        (QStringList{u"42"_s, u"1234"_s, u"500"_s, u"617000"_s, u"800"_s, u"999"_s, u"31"_s,
+                     u"3000"_s, u"お品代として"_s}));
 
     typeText(window.Edit_G2, u"追加の品"_s);
     window.close();
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(contentOf(path).toHex(),
               contentOf(fixture(u"hand_written_after_close.ini"_s)).toHex());
+}
+
+TEST_F(FormMainSettingsTest, ReadingFillsThePrinterLabelsThatTheRegistrationThenReplaces) {
+    TForm_Main window(&prompter);
+    window.ReadSettings(fixture(u"hand_written.ini"_s));
+    EXPECT_EQ(window.Label_PrinterIndex->text(), u"2"_s);
+    EXPECT_EQ(window.Label_Prn_Top->text(), u"31"_s);
+    EXPECT_EQ(window.Label_Prn_Left->text(), u"-7"_s);
+    EXPECT_EQ(window.NumEdit_ASlipno->Text(), u"41"_s);
 }
 
 TEST_F(FormMainSettingsTest, AnIndexOutsideAListChoosesNothingAndIsStoredAsMinusOne) {

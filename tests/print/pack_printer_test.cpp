@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QSet>
 #include <QTemporaryDir>
@@ -218,6 +219,74 @@ TEST_F(PackPrinterTest, CupsQueuesComeFirstKeepTheirNumbersAndAbortSendsNothing)
     printer.Abort();
     EXPECT_EQ(cupsJobCount(u"RivoPDF2"_s), jobsBefore);
     EXPECT_TRUE(location->suggestions.isEmpty());
+}
+
+TEST_F(PackPrinterTest, PdfPrinterOffersTheStandardSizesAndNoPaperSource) {
+    usePdfPrinter();
+    const QStringList sizes = printer.PaperSizeNames();
+    EXPECT_EQ(sizes.size(), QPageSize::LastPageSize);  // every standard size but the custom one
+    ASSERT_GE(printer.PaperSizeIndex(), 0);
+    EXPECT_EQ(sizes.at(printer.PaperSizeIndex()), QPageSize(QPageSize::A4).name());
+    printer.device().setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(sizes.at(printer.PaperSizeIndex()), QPageSize(QPageSize::A5).name());
+    printer.device().setPageSize(QPageSize(QSizeF(101, 123), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    EXPECT_EQ(printer.PaperSizeIndex(), -1);
+    EXPECT_TRUE(printer.BinNames().isEmpty());
+    EXPECT_EQ(printer.BinIndex(), -1);
+}
+
+TEST_F(PackPrinterTest, CupsQueueOffersItsDriversSizesAndPaperSources) {
+    const QStringList names = printer.PrinterNames();
+    RIVO_NEED_CUPS_TEST_QUEUES(names);
+    printer.setIndex(static_cast<int>(names.indexOf(u"RivoPDF1"_s)));
+    QStringList driverSizes;
+    for (const QPageSize& size : QPrinterInfo::printerInfo(u"RivoPDF1"_s).supportedPageSizes()) {
+        driverSizes.append(size.name());
+    }
+    EXPECT_EQ(printer.PaperSizeNames(), driverSizes);
+    EXPECT_EQ(printer.PaperSizeNames().value(printer.PaperSizeIndex()), u"A4"_s);
+    EXPECT_TRUE(printer.BinNames().isEmpty());
+    EXPECT_EQ(printer.BinIndex(), -1);
+
+    printer.setIndex(static_cast<int>(names.indexOf(u"RivoTray"_s)));
+    EXPECT_EQ(printer.PaperSizeNames(), (QStringList{u"A4"_s, u"A5"_s}));
+    EXPECT_EQ(printer.PaperSizeIndex(), 0);
+    printer.device().setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(printer.PaperSizeIndex(), 1);
+    EXPECT_EQ(printer.BinNames(),
+              (QStringList{u"Upper Tray"_s, u"Lower Tray"_s, u"Manual Feed"_s}));
+    EXPECT_EQ(printer.BinIndex(), 1);  // the driver's default
+}
+
+TEST_F(PackPrinterTest, TakesOverTheChoiceOfASetupDialogOnlyWhenAsked) {
+    const QStringList names = printer.PrinterNames();
+    RIVO_NEED_CUPS_TEST_QUEUES(names);
+    const int tray = static_cast<int>(names.indexOf(u"RivoTray"_s));
+    printer.setIndex(tray);
+    printer.device().setPageOrientation(QPageLayout::Landscape);
+
+    // The setup works on a device of its own that starts with the printer's settings.
+    std::unique_ptr<QPrinter> device = printer.setupDevice();
+    EXPECT_EQ(device->printerName(), u"RivoTray"_s);
+    EXPECT_EQ(device->pageLayout().orientation(), QPageLayout::Landscape);
+    // A source chosen in the dialog comes as the driver option, as Qt's dialog sets it.
+    device->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                       QStringList{u"InputSlot"_s, u"Manual"_s});
+    EXPECT_EQ(printer.BinIndex(), 1);
+    printer.adoptSetup(std::move(device));
+    EXPECT_EQ(printer.Index(), tray);
+    EXPECT_EQ(printer.BinIndex(), 2);
+    EXPECT_EQ(printer.device().pageLayout().orientation(), QPageLayout::Landscape);
+
+    // Another printer, or the PDF printer, chosen in the dialog becomes current.
+    device = printer.setupDevice();
+    device->setPrinterName(u"RivoPDF2"_s);
+    printer.adoptSetup(std::move(device));
+    EXPECT_EQ(printer.Index(), names.indexOf(u"RivoPDF2"_s));
+    device = printer.setupDevice();
+    device->setOutputFormat(QPrinter::PdfFormat);
+    printer.adoptSetup(std::move(device));
+    EXPECT_EQ(printer.Index(), pdfNumber());
 }
 
 TEST(Printer, IsTheSystemPrinterUnlessOneIsInstalled) {

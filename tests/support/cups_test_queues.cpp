@@ -19,7 +19,7 @@ QString lpstat(const QStringList& arguments) {
 }  // namespace
 
 QStringList cupsTestQueues() {
-    return {u"RivoPDF1"_s, u"RivoPDF2"_s};
+    return {u"RivoPDF1"_s, u"RivoPDF2"_s, u"RivoTray"_s};
 }
 
 bool cupsRequired() {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-/// The two PDF queues scripts/cups-test-server.sh sets up; RivoPDF1 is the system default.
+/// The queues scripts/cups-test-server.sh sets up: two PDF queues, RivoPDF1 the system default,
+/// and RivoTray, whose driver offers the paper sources "Upper Tray", "Lower Tray" (its default)
+/// and "Manual Feed".
 QStringList cupsTestQueues();
 
 /// True when the test command asked for a real spooler: tests that need one must fail, not skip.

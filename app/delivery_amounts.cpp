@@ -1,0 +1,70 @@
+#include "app/delivery_amounts.h"
+
+#include "print/amount.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Products of two amounts need more than 64 bits before they are scaled back.
+using Wide = __int128;
+
+// numerator / Amount::kOne, rounded to nearest with a tie going to the even result.
+Wide scaleBackHalfEven(Wide numerator) {
+    const Wide one = Amount::kOne;
+    Wide quotient = numerator / one;
+    const Wide remainder = numerator % one;  // takes the sign of numerator
+    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > one || (twice == one && quotient % 2 != 0)) {
+        quotient += numerator < 0 ? -1 : 1;
+    }
+    return quotient;
+}
+
+QString digitsOf(Wide magnitude) {
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return digits;
+}
+
+// The shortest decimal text of a count of ten-thousandths.
+QString shortestDecimal(Wide tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    const Wide magnitude = negative ? -tenThousandths : tenThousandths;
+    QString text = digitsOf(magnitude / Amount::kOne);
+    QString fraction = digitsOf(magnitude % Amount::kOne).rightJustified(4, u'0');
+    while (fraction.endsWith(u'0')) {
+        fraction.chop(1);
+    }
+    if (!fraction.isEmpty()) {
+        text += u'.' + fraction;
+    }
+    return negative ? u'-' + text : text;
+}
+
+}  // namespace
+
+DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& unitPrice,
+                                        const QString& shipping) {
+    // Value texts always use ".", whatever the user's locale.
+    const QString point = u"."_s;
+    const Wide q = TextToAmount(quantity, point).tenThousandths;
+    const Wide p = TextToAmount(unitPrice, point).tenThousandths;
+    const Wide s = TextToAmount(shipping, point).tenThousandths;
+    const Wide amount = q != 0 && p != 0 ? scaleBackHalfEven(q * p) : 0;
+    return {shortestDecimal(amount), shortestDecimal(amount + s)};
+}
+
+QString fittedToIntegerLength(const QString& value, int integerLength) {
+    qsizetype digits = value.indexOf(u'.');
+    if (digits < 0) {
+        digits = value.size();
+    }
+    if (value.startsWith(u'-')) {
+        --digits;
+    }
+    return digits > integerLength ? QString() : value;
+}

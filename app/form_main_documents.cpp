@@ -1,0 +1,97 @@
+// The delivery-note and receipt fields: the paper-kind change, the document numbers and the
+// delivery note's arithmetic.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+
+#include "app/delivery_amounts.h"
+#include "app/form_main.h"
+#include "controls/num_edit.h"
+#include "import/str_to_int.h"
+#include "platform/guarded.h"
+#include "platform/key_down.h"
+#include "print/paper_kind.h"
+
+namespace {
+
+constexpr QPoint kGroupPlace(300, 73);
+
+// The next document number: one more than the number shown, which counts as 0 when it is not
+// a whole number.
+void advanceNumber(TNumEdit* number) {
+    number->setText(QString::number(qint64(StrToIntOrZero(number->Text())) + 1));
+}
+
+// Writes a computed value; one with more integer digits than the field holds leaves it empty.
+void showComputed(TNumEdit* field, const QString& value) {
+    field->setText(fittedToIntegerLength(value, field->IntegerLength()));
+}
+
+}  // namespace
+
+void TForm_Main::connectDocumentHandlers() {
+    auto guarded = [this](void (TForm_Main::*handler)()) {
+        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
+    };
+    // Only the operator's choice counts: a list set by the program changes nothing here.
+    connect(ComboBox_SEL, &QComboBox::activated, this, guarded(&TForm_Main::ComboBox_SELChange));
+    for (TNumEdit* field : {NumEdit_1, NumEdit_2, NumEdit_11, NumEdit_31}) {
+        connect(field, &TNumEdit::OnChange, this, guarded(&TForm_Main::NumEdit_Change));
+    }
+    for (TNumEdit* field : {NumEdit_1, NumEdit_31}) {
+        onKeyDown(field, [this](int key) {
+            bool consumed = false;
+            runGuarded(*prompter_, [this, key, &consumed] { consumed = NumEdit_KeyDown(key); });
+            return consumed;
+        });
+    }
+}
+
+void TForm_Main::ComboBox_SELChange() {
+    SpeedButton_PrnIdGetClick();
+    GroupBox_2->hide();
+    GroupBox_3->hide();
+    const QString kind = ComboBox_SEL->currentText();
+    const QStringList kinds = paperKindTexts();
+    for (auto [kindIndex, number, group] : {std::tuple{6, NumEdit_ASlipno, GroupBox_2},
+                                            std::tuple{7, NumEdit_ASlipno_31, GroupBox_3}}) {
+        if (kind == kinds.at(kindIndex)) {
+            advanceNumber(number);
+            setDesignedSize();
+            group->move(kGroupPlace);
+            group->show();
+        }
+    }
+}
+
+void TForm_Main::NumEdit_Change() {
+    const DeliveryNoteAmounts amounts =
+        deliveryNoteAmounts(NumEdit_1->Text(), NumEdit_2->Text(), NumEdit_11->Text());
+    showComputed(NumEdit_3, amounts.amount);
+    showComputed(NumEdit_12, amounts.total);
+}
+
+bool TForm_Main::NumEdit_KeyDown(int key) {
+    switch (key) {
+        case Qt::Key_F2:
+            SpeedButton_F2Click();
+            return false;
+        case Qt::Key_F7:
+            SpeedButton_F7Click();
+            return false;
+        case Qt::Key_F11:
+            SpeedButton_F11Click();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            NumEdit_Change();
+            focusNextChild();
+            return true;
+        case Qt::Key_Up:
+            // Up moves on like Enter, and the field still sees the key.
+            focusNextChild();
+            return false;
+        default:
+            return false;
+    }
+}

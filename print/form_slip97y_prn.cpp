@@ -1,0 +1,124 @@
+#include "print/form_slip97y_prn.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/num_edit.h"
+#include "platform/guarded.h"
+#include "platform/ini_file.h"
+#include "platform/key_down.h"
+#include "platform/prompter.h"
+#include "print/printer_registration.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// 160 pixels outside the frame, as the dialog was designed, is 126 inside it.
+constexpr QSize kClientSize(190, 126);
+
+TNumEdit* offsetField(QWidget* parent, const char* name, const QString& caption, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->move(12, top + 3);
+    label->adjustSize();
+    auto* field = new TNumEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(82, top, 50, 20);
+    field->setErrorBeep(false);
+    return field;
+}
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& prompter,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      fields_(fields),
+      prompter_(prompter) {
+    setObjectName(u"Form_SLIP97YPrn"_s);
+    setWindowTitle(u"印字位置調整"_s);
+    QFont font(u"ＭＳ Ｐゴシック"_s);
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(kClientSize);
+
+    GroupBox1 = new QGroupBox(u"印字位置調整セット"_s, this);
+    GroupBox1->setObjectName(u"GroupBox1"_s);
+    GroupBox1->setGeometry(20, 20, 142, 71);
+    NumEdit_TOP = offsetField(GroupBox1, "NumEdit_TOP", u"TOPﾏｰｼﾞﾝ"_s, 15);
+    NumEdit_LEFT = offsetField(GroupBox1, "NumEdit_LEFT", u"LEFTﾏｰｼﾞﾝ"_s, 39);
+
+    BitBtn_MRGN = new QPushButton(u"印字位置登録"_s, this);
+    BitBtn_MRGN->setObjectName(u"BitBtn_MRGN"_s);
+    BitBtn_MRGN->setGeometry(30, 98, 122, 25);
+
+    setTabOrder(NumEdit_TOP, NumEdit_LEFT);
+    setTabOrder(NumEdit_LEFT, BitBtn_MRGN);
+
+    connect(BitBtn_MRGN, &QPushButton::clicked, this,
+            [this] { runGuarded(prompter_, [this] { BitBtn_MRGNClick(); }); });
+    onKeyDown(NumEdit_TOP, [this](int key) { return NumEdit_TOPKeyDown(key); });
+    onKeyDown(NumEdit_LEFT, [this](int key) { return NumEdit_LEFTKeyDown(key); });
+}
+
+void TForm_SLIP97YPrn::ShowModal() {
+    exec();
+}
+
+void TForm_SLIP97YPrn::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TForm_SLIP97YPrn::FormShow() {
+    setFixedSize(kClientSize);
+    NumEdit_TOP->setText(fields_.top->text());
+    NumEdit_LEFT->setText(fields_.left->text());
+    NumEdit_TOP->setFocus();
+}
+
+void TForm_SLIP97YPrn::BitBtn_MRGNClick() {
+    const QString kind = fields_.paperKind->currentText();
+    if (!prompter_.ask(u"印字位置調整の余白を登録しますか?"_s)) {
+        return;
+    }
+    const PrinterRegistration registration{.printerNumber = fields_.printerNumber->text(),
+                                           .top = NumEdit_TOP->Text(),
+                                           .left = NumEdit_LEFT->Text()};
+    writePrinterRegistration(IniFile(registrationPath(fields_.currentDir->text())), kind,
+                             fields_.printer->currentText(), registration);
+    fields_.top->setText(registration.top);
+    fields_.left->setText(registration.left);
+    accept();
+}
+
+bool TForm_SLIP97YPrn::NumEdit_TOPKeyDown(int key) {
+    if (isEnter(key)) {
+        focusNextChild();
+        return true;
+    }
+    return false;
+}
+
+bool TForm_SLIP97YPrn::NumEdit_LEFTKeyDown(int key) {
+    // Up moves on like Enter, as in the main window's fields, and the field still sees it.
+    if (key == Qt::Key_Up) {
+        focusNextChild();
+        return false;
+    }
+    if (isEnter(key)) {
+        focusNextChild();
+        return true;
+    }
+    return false;
+}
