@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/app_title.h"
@@ -75,8 +76,7 @@ void TForm_Main::connectHandlers() {
         return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
     };
     connect(BitBtn_CLS, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_CLSClick));
-    connect(BitBtn_MemoCLS, &QPushButton::clicked, this,
-            guarded(&TForm_Main::BitBtn_MemoCLSClick));
+    connect(BitBtn_MemoCLS, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_MemoCLSClick));
     connect(SpeedButton_F[1], &QToolButton::clicked, this,
             guarded(&TForm_Main::SpeedButton_F2Click));
     connect(Memo1, &QPlainTextEdit::textChanged, this, guarded(&TForm_Main::Memo1Change));
@@ -87,6 +87,20 @@ void TForm_Main::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         runGuarded(*prompter_, [this] { FormShow(); });
+    }
+}
+
+void TForm_Main::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { applyPendingPrinter(); });
+    }
+}
+
+void TForm_Main::applyPendingPrinter() {
+    if (printerPending_) {
+        runGuarded(*prompter_, [this] { SpeedButton_PRNSETClick(); });
     }
 }
 
@@ -106,11 +120,14 @@ void TForm_Main::FormShow() {
     Memo2->clear();
     ReadSettings(settingsPath());
     // The stored paper kind chooses its printer and its group as if the operator had chosen it.
-    // A broken registration is reported and the window still comes up ready to work.
+    // A broken registration is reported and the window still comes up ready to work. Making the
+    // printer current waits until the window is on screen (SpeedButton_PRNSETClick).
+    startingUp_ = true;
     runGuarded(*prompter_, [this] {
         ComboBox_SELChange();
         SpeedButton_PRNSETClick();
     });
+    startingUp_ = false;
 
     StatusBar1->showMessage(u"  "_s);
     for (int i = 0; i < 12; ++i) {
@@ -135,7 +152,9 @@ void TForm_Main::Edit_Cls() {
     }
 }
 
-void TForm_Main::Edit_Warning() { Label_Warning->setText(addressWarning(Edit_Add1->text())); }
+void TForm_Main::Edit_Warning() {
+    Label_Warning->setText(addressWarning(Edit_Add1->text()));
+}
 
 void TForm_Main::Edit_Cls_My() {
     for (LimitedLineEdit* edit : {Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My, Edit_MyTEL}) {
@@ -166,7 +185,6 @@ void TForm_Main::SpeedButton_F2Click() {
 void TForm_Main::Memo1Change() {
     QPalette palette = Memo1->palette();
     const QColor normal = QWidget::palette().color(QPalette::Base);
-    palette.setColor(QPalette::Base,
-                     Memo1->document()->isEmpty() ? kEmptyPasteBoxColor : normal);
+    palette.setColor(QPalette::Base, Memo1->document()->isEmpty() ? kEmptyPasteBoxColor : normal);
     Memo1->setPalette(palette);
 }

@@ -187,8 +187,12 @@ public:
     QCheckBox* CheckBox_Date_1 = nullptr;
     QComboBox* ComboBox_FontSize = nullptr;
 
+    /// True until the printer of the stored paper kind is current (just after the first paint).
+    bool printerPending() const { return printerPending_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -223,5 +227,11 @@ private:
     PrinterSetupDialog* printerSetup_ = nullptr;
     QPointer<TForm_SLIP97YPrn> printPositionDialog_;
     bool shown_ = false;
+    bool painted_ = false;
+    // While the window is being shown, making a printer current is left for after the first
+    // paint; a print or a printer setup asked for before that makes it current first.
+    bool startingUp_ = false;
+    bool printerPending_ = false;
+    void applyPendingPrinter();
     bool settingsWritten_ = false;
 };

@@ -57,6 +57,7 @@ void TForm_Main::SpeedButton_F11Click() {
         Edit_G1->setFocus();
         return;
     }
+    applyPendingPrinter();
     TPackPrinter& printer = Printer();
     const PrinterDpi dpi = printer.DPI();
     const int scale = printer.Scale();

@@ -63,6 +63,13 @@ void TForm_Main::SpeedButton_PrnIdGetClick() {
 }
 
 void TForm_Main::SpeedButton_PRNSETClick() {
+    // Asking the print system for its printers takes tens of milliseconds: at start it waits
+    // until the window is on screen, so the operator can begin typing at once.
+    if (startingUp_) {
+        printerPending_ = true;
+        return;
+    }
+    printerPending_ = false;
     const int number = parseIntOrThrow(Label_PrinterIndex->text());
     TPackPrinter& printer = Printer();
     try {
@@ -117,6 +124,7 @@ void TForm_Main::SpeedButton_F6Click() {
 }
 
 void TForm_Main::SpeedButton_F7Click() {
+    applyPendingPrinter();
     const IniFile settings(settingsPath());
     const int stored = settings.readInteger(kSettingsSection, kPrinterNumberKey, -1);
     TPackPrinter& printer = Printer();

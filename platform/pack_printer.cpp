@@ -31,6 +31,9 @@ struct TPackPrinter::Job {
 
 namespace {
 
+// How long one look at the print system's printers serves.
+constexpr int kSystemPrintersFreshMs = 1000;
+
 TPackPrinter* installedPrinter = nullptr;
 TPackPrinter* systemPrinter = nullptr;
 
@@ -103,9 +106,32 @@ QString TPackPrinter::pdfPrinterName() {
     return u"PDFファイルに保存"_s;
 }
 
+const TPackPrinter::SystemPrinters& TPackPrinter::systemPrinters() const {
+    if (!systemPrinters_ || systemPrinters_->freshUntil.hasExpired()) {
+        QStringList names = QPrinterInfo::availablePrinterNames();
+        std::sort(names.begin(), names.end(), byName);
+        systemPrinters_ = SystemPrinters{names, QPrinterInfo::defaultPrinterName(),
+                                         QDeadlineTimer(kSystemPrintersFreshMs)};
+    }
+    return *systemPrinters_;
+}
+
+const QList<QPageSize>& TPackPrinter::currentPaperSizes() const {
+    if (!paperSizes_) {
+        paperSizes_ = paperSizesOf(currentName_);
+    }
+    return *paperSizes_;
+}
+
+const PaperSources& TPackPrinter::currentPaperSources() const {
+    if (!paperSources_) {
+        paperSources_ = cupsPaperSources(currentName_);
+    }
+    return *paperSources_;
+}
+
 QStringList TPackPrinter::PrinterNames() const {
-    QStringList names = QPrinterInfo::availablePrinterNames();
-    std::sort(names.begin(), names.end(), byName);
+    QStringList names = systemPrinters().names;
     names.append(pdfPrinterName());
     return names;
 }
@@ -135,7 +161,7 @@ quint16 TPackPrinter::Scale() const {
 }
 
 QString TPackPrinter::defaultPrinterName(const QStringList& names) const {
-    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    const QString& systemDefault = systemPrinters().defaultName;
     return names.contains(systemDefault) ? systemDefault : names.constFirst();
 }
 
@@ -161,6 +187,8 @@ std::unique_ptr<QPrinter> TPackPrinter::createDevice(const QString& name) const 
 void TPackPrinter::makeCurrent(const QString& name) {
     printer_ = createDevice(name);
     currentName_ = name;
+    paperSizes_.reset();
+    paperSources_.reset();
 }
 
 bool TPackPrinter::pdfIsCurrent() const {
@@ -168,21 +196,23 @@ bool TPackPrinter::pdfIsCurrent() const {
 }
 
 void TPackPrinter::requirePresent() const {
-    if (!pdfIsCurrent() && QPrinterInfo::printerInfo(currentName_).isNull()) {
+    if (!pdfIsCurrent() && !systemPrinters().names.contains(currentName_)) {
         throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(currentName_));
     }
 }
 
 QStringList TPackPrinter::PaperSizeNames() const {
+    requirePresent();
     QStringList names;
-    for (const QPageSize& size : paperSizesOf(currentName_)) {
+    for (const QPageSize& size : currentPaperSizes()) {
         names.append(size.name());
     }
     return names;
 }
 
 int TPackPrinter::PaperSizeIndex() const {
-    const QList<QPageSize> sizes = paperSizesOf(currentName_);
+    requirePresent();
+    const QList<QPageSize>& sizes = currentPaperSizes();
     const QPageSize inUse = printer_->pageLayout().pageSize();
     const auto position = [&sizes](auto matches) {
         const auto found = std::find_if(sizes.begin(), sizes.end(), matches);
@@ -198,7 +228,7 @@ int TPackPrinter::PaperSizeIndex() const {
 
 QStringList TPackPrinter::BinNames() const {
     requirePresent();
-    return pdfIsCurrent() ? QStringList() : cupsPaperSources(currentName_).names;
+    return pdfIsCurrent() ? QStringList() : currentPaperSources().names;
 }
 
 int TPackPrinter::BinIndex() const {
@@ -206,7 +236,7 @@ int TPackPrinter::BinIndex() const {
     if (pdfIsCurrent()) {
         return -1;
     }
-    const PaperSources sources = cupsPaperSources(currentName_);
+    const PaperSources& sources = currentPaperSources();
     const QString chosen = cupsOption(*printer_, u"InputSlot"_s);
     return static_cast<int>(
         sources.keywords.indexOf(chosen.isEmpty() ? sources.defaultKeyword : chosen));
@@ -230,6 +260,10 @@ void TPackPrinter::adoptSetup(std::unique_ptr<QPrinter> device) {
         device->outputFormat() == QPrinter::PdfFormat ? pdfPrinterName() : device->printerName();
     if (!PrinterNames().contains(name)) {
         throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(name));
+    }
+    if (name != currentName_) {
+        paperSizes_.reset();
+        paperSources_.reset();
     }
     printer_ = std::move(device);
     currentName_ = name;

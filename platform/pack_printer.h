@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
+#include "platform/cups_paper_sources.h"
 #include "platform/painter_canvas.h"
 #include "platform/pdf_save_location.h"
 
@@ -87,6 +91,17 @@ public:
 private:
     struct Job;
 
+    /// What the print system reports of its printers. Asking costs milliseconds each time, and
+    /// one action of the operator asks many times, so an answer is used for a moment.
+    struct SystemPrinters {
+        QStringList names;  ///< sorted by name
+        QString defaultName;
+        QDeadlineTimer freshUntil;
+    };
+
+    const SystemPrinters& systemPrinters() const;
+    const QList<QPageSize>& currentPaperSizes() const;
+    const PaperSources& currentPaperSources() const;
     QString defaultPrinterName(const QStringList& names) const;
     std::unique_ptr<QPrinter> createDevice(const QString& name) const;
     void makeCurrent(const QString& name);
@@ -99,6 +114,10 @@ private:
     std::shared_ptr<PdfSaveLocation> pdfLocation_;
     std::unique_ptr<QPrinter> printer_;
     QString currentName_;
+    mutable std::optional<SystemPrinters> systemPrinters_;
+    // A driver's paper sizes and sources, read once per current printer.
+    mutable std::optional<QList<QPageSize>> paperSizes_;
+    mutable std::optional<PaperSources> paperSources_;
     std::unique_ptr<Job> job_;
     PainterCanvas canvas_;
 };

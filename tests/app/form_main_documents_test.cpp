@@ -20,6 +20,7 @@
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
 #include "platform/pack_printer.h"
+#include "tests/support/form_start.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"
@@ -48,9 +49,7 @@ protected:
 
     TForm_Main& start() {
         form = std::make_unique<TForm_Main>(&prompter, &setup);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(showStarted(*form));
         return *form;
     }
 

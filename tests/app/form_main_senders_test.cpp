@@ -12,6 +12,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
@@ -30,9 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         form = std::make_unique<TForm_Main>(&prompter);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(showStarted(*form));
     }
     void TearDown() override {
         form.reset();

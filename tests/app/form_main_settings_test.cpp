@@ -15,6 +15,7 @@
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
+#include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
@@ -40,8 +41,7 @@ protected:
     // Starts the program's window in the working folder, as a run of the program would.
     TForm_Main& start() {
         form = std::make_unique<TForm_Main>(&prompter);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(showStarted(*form));
         return *form;
     }
 

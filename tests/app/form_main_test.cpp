@@ -12,6 +12,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "tests/support/form_start.h"
 #include "tests/support/scripted_prompter.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,9 +24,7 @@ const QString kWarning = u"警告:おところ①の文字数が多すぎます�
 class FormMainTest : public testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(showStarted(form));
     }
 
     void fillEverything() {

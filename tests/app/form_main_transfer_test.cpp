@@ -12,6 +12,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "tests/support/form_start.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -38,9 +39,7 @@ void typeText(QWidget* widget, const QString& text) {
 class FormMainTransferTest : public testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(showStarted(form));
     }
 
     void pasteIntoPasteBox(const QString& text) {

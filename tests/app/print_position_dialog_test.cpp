@@ -19,6 +19,7 @@
 #include "platform/cp932.h"
 #include "platform/pack_printer.h"
 #include "print/form_slip97y_prn.h"
+#include "tests/support/form_start.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"
@@ -45,8 +46,7 @@ protected:
         dialog = std::make_unique<TForm_SLIP97YPrn>(form->printPositionFields(), form->prompter(),
                                                     form.get());
         form->setPrintPositionDialog(dialog.get());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(showStarted(*form));
         form->ComboBox_SEL->setCurrentIndex(3);
         Q_EMIT form->ComboBox_SEL->activated(3);
         ASSERT_EQ(printer.Index(), pdfNumber);

@@ -14,11 +14,17 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
 
+#include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "platform/ini_file.h"
 #include "platform/pack_printer.h"
+#include "print/paper_kind.h"
+#include "print/printer_registration.h"
 #include "tests/support/cups_test_queues.h"
+#include "tests/support/form_start.h"
 #include "tests/support/pdf_placement.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -33,8 +39,7 @@ constexpr double kDotsPerPoint = 1200.0 / 72.0;
 class PrintCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(showStarted(form));
         printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
         location->answer = pdfPath();
         form.Edit_Zip->setText(u"100-0001"_s);
@@ -107,11 +112,18 @@ TEST_F(PrintCommandTest, YesStoresTheEffectiveResolutionAndPrintsOneJobLeavingTh
     EXPECT_FALSE(printer.Printing());
 }
 
-TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedTheDayTheWindowWasShownThenAnEmptyPage) {
-    form.DateTimePicker_1->setDate(QDate(2026, 12, 15));
-    const QString shown =
-        QLocale::system().toString(form.DateTimePicker_1->date(), QLocale::ShortFormat);
-    for (const auto& [kind, title] : {std::pair{6, u"納品書"_s}, std::pair{7, u"領"_s}}) {
+TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedByTheirOwnPickerThenAnEmptyPage) {
+    // Both pickers start at the day the window was shown; each document prints its own.
+    EXPECT_EQ(form.DateTimePicker_ASLP_DATE->date(), form.DateTimePicker_1->date());
+    EXPECT_EQ(form.DateTimePicker_31->date(), form.DateTimePicker_1->date());
+    form.DateTimePicker_ASLP_DATE->setDate(QDate(2026, 11, 3));
+    form.DateTimePicker_31->setDate(QDate(2027, 1, 20));
+    const std::tuple<int, QString, QDate> documents[] = {
+        {6, u"納品書"_s, QDate(2026, 11, 3)},
+        {7, u"領"_s, QDate(2027, 1, 20)},
+    };
+    for (const auto& [kind, title, date] : documents) {
+        const QString printedDate = QLocale::system().toString(date, QLocale::ShortFormat);
         form.ComboBox_SEL->setCurrentIndex(kind);
         pressPrint(true);
         EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
@@ -122,8 +134,9 @@ TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedTheDayTheWindowWasShownThenAn
             firstPage.append(word.text);
         }
         EXPECT_EQ(firstPage.count(title), 1) << kind;
-        // A short date may hold blanks ("15 Dec 2026"), which part it into words.
-        EXPECT_TRUE(firstPage.join(u' ').contains(shown)) << kind << " " << shown.toStdString();
+        // A short date may hold blanks ("3 Nov 2026"), which part it into words.
+        EXPECT_TRUE(firstPage.join(u' ').contains(printedDate))
+            << kind << " " << printedDate.toStdString();
         EXPECT_TRUE(firstPage.contains(u"山田太郎"_s)) << kind;
         EXPECT_TRUE(firstPage.contains(u"依頼主商店"_s)) << kind;
     }
@@ -273,6 +286,38 @@ TEST_F(PrintCommandTest, PrintsThroughACupsQueueChosenByNumber) {
     EXPECT_GT(inkIn(QRectF(name, QSizeF(800, 200))), 20);
     EXPECT_EQ(inkIn(QRectF(name - QPointF(0, 300), QSizeF(800, 200))), 0);
     QFile::remove(produced.front());
+}
+
+}  // namespace
+
+namespace {
+
+// A print asked for before the window's first paint, while the registered printer is not yet
+// current, still goes to the registered printer.
+TEST(PrintAtStart, PrintBeforeTheFirstPaintGoesToTheRegisteredPrinter) {
+    QTemporaryDir folder;
+    const auto location = std::make_shared<ScriptedPdfLocation>();
+    const QString pdf = folder.filePath(u"slip.pdf"_s);
+    location->answer = pdf;
+    TPackPrinter printer{location};
+    ScopedPrinter installed{printer};
+    const int pdfNumber = static_cast<int>(printer.PrinterNames().size()) - 1;
+    const QString registration = registrationPath(QDir::currentPath());
+    writePrinterRegistration(IniFile(registration), paperKindTexts().at(0),
+                             TPackPrinter::pdfPrinterName(),
+                             {.printerNumber = QString::number(pdfNumber), .top = {}, .left = {}});
+
+    ScriptedPrompter prompter;
+    prompter.answers = {true};
+    TForm_Main form{&prompter};
+    form.show();
+    ASSERT_TRUE(form.printerPending());
+    form.SpeedButton_F11Click();
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+    EXPECT_FALSE(form.printerPending());
+    EXPECT_EQ(printer.Index(), pdfNumber);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    QFile::remove(registration);
 }
 
 }  // namespace
