@@ -71,10 +71,6 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
 TForm_Main::~TForm_Main() = default;
 
 void TForm_Main::connectHandlers() {
-    // Every handler runs guarded: an error it raises is shown, and the window stays open.
-    auto guarded = [this](void (TForm_Main::*handler)()) {
-        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
-    };
     connect(BitBtn_CLS, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_CLSClick));
     connect(BitBtn_MemoCLS, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_MemoCLSClick));
     connect(SpeedButton_F[1], &QToolButton::clicked, this,

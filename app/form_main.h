@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/address_record.h"
+#include "platform/guarded.h"
 #include "platform/prompter.h"
 #include "platform/url_opener.h"
 
@@ -196,6 +197,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// A slot that runs handler guarded: an error it raises is shown, the window stays open.
+    auto guarded(void (TForm_Main::*handler)()) {
+        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
+    }
     void createPasteBox();
     void createDestination();
     void createSender();

@@ -30,9 +30,6 @@ void showComputed(TNumEdit* field, const QString& value) {
 }  // namespace
 
 void TForm_Main::connectDocumentHandlers() {
-    auto guarded = [this](void (TForm_Main::*handler)()) {
-        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
-    };
     // Only the operator's choice counts: a list set by the program changes nothing here.
     connect(ComboBox_SEL, &QComboBox::activated, this, guarded(&TForm_Main::ComboBox_SELChange));
     for (TNumEdit* field : {NumEdit_1, NumEdit_2, NumEdit_11, NumEdit_31}) {

@@ -6,12 +6,15 @@
 #include "platform/guarded.h"
 
 void TForm_Main::connectLinkHandlers() {
-    connect(BitBtn_WebHelp, &QPushButton::clicked, this,
-            [this] { runGuarded(*prompter_, [this] { BitBtn_WebHelpClick(); }); });
+    connect(BitBtn_WebHelp, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_WebHelpClick));
     connect(BitBtn_SendMail, &QPushButton::clicked, this,
-            [this] { runGuarded(*prompter_, [this] { BitBtn_SendMailClick(); }); });
+            guarded(&TForm_Main::BitBtn_SendMailClick));
 }
 
-void TForm_Main::BitBtn_WebHelpClick() { urlOpener_->open(QUrl(HelpPageAddress())); }
+void TForm_Main::BitBtn_WebHelpClick() {
+    urlOpener_->open(QUrl(HelpPageAddress()));
+}
 
-void TForm_Main::BitBtn_SendMailClick() { urlOpener_->open(supportMailUrl(SupportMailAddress())); }
+void TForm_Main::BitBtn_SendMailClick() {
+    urlOpener_->open(supportMailUrl(SupportMailAddress()));
+}

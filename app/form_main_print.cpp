@@ -49,7 +49,7 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
 
 void TForm_Main::connectPrintHandlers() {
     connect(SpeedButton_F[10], &QToolButton::clicked, this,
-            [this] { runGuarded(*prompter_, [this] { SpeedButton_F11Click(); }); });
+            guarded(&TForm_Main::SpeedButton_F11Click));
 }
 
 void TForm_Main::SpeedButton_F11Click() {

@@ -29,9 +29,6 @@ void showList(QComboBox* line, const QStringList& names, int index) {
 }  // namespace
 
 void TForm_Main::connectPrinterHandlers() {
-    auto guarded = [this](void (TForm_Main::*handler)()) {
-        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
-    };
     connect(BitBtn_PrnSet, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_PrnSetClick));
     connect(BitBtn_PrnSet2, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_PrnSet2Click));
     connect(SpeedButton_F[5], &QToolButton::clicked, this,

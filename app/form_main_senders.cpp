@@ -20,9 +20,6 @@ const QColor kSenderOffColor(192, 192, 192);
 }  // namespace
 
 void TForm_Main::connectSenderHandlers() {
-    auto guarded = [this](void (TForm_Main::*handler)()) {
-        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
-    };
     connect(PageControl_My, &QTabBar::currentChanged, this,
             guarded(&TForm_Main::PageControl_MyChange));
     connect(BitBtn_My, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_MyClick));

@@ -52,9 +52,6 @@ void foldToHalfWidth(QLineEdit& edit) {
 }  // namespace
 
 void TForm_Main::connectTransferHandlers() {
-    auto guarded = [this](void (TForm_Main::*handler)()) {
-        return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
-    };
     connect(BitBtn_1, &QPushButton::clicked, this, guarded(&TForm_Main::BitBtn_1Click));
     connect(Edit_Zip, &QLineEdit::textChanged, this, guarded(&TForm_Main::Edit_ZipChange));
     connect(Edit_tel, &QLineEdit::textChanged, this, guarded(&TForm_Main::Edit_telChange));

@@ -185,8 +185,8 @@ void TForm_Main::createDestination() {
     Edit_Custo1 = lineEdit(Panel1, "Edit_Custo1", QRect(114, 97, 360, 24), 80, false);
     Edit_tel = lineEdit(Panel1, "Edit_tel", QRect(114, 121, 140, 24), 0, true);
 
-    BitBtn_CLS = pictureButton(Panel1, "BitBtn_CLS", QRect(610, 60, 39, 39),
-                               QStyle::SP_DialogDiscardButton);
+    BitBtn_CLS =
+        pictureButton(Panel1, "BitBtn_CLS", QRect(610, 60, 39, 39), QStyle::SP_DialogDiscardButton);
     setPixelFont(caption(Panel1, u"お届け先ｸﾘｱ"_s, QPoint(596, 102)), 11);
 }
 
@@ -227,8 +227,8 @@ void TForm_Main::createSender() {
         setTextColor(edit, senderGrey);
     }
 
-    BitBtn_My = pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39),
-                              QStyle::SP_DialogSaveButton);
+    BitBtn_My =
+        pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39), QStyle::SP_DialogSaveButton);
     BitBtn_My->setFocusPolicy(Qt::StrongFocus);
     BitBtn_My->setToolTip(u"ご依頼主を保存します"_s);
     setPixelFont(caption(Panel2, u"ご依頼主登録"_s, QPoint(592, 92)), 11);
@@ -350,7 +350,8 @@ void TForm_Main::createGuidanceAndKeys() {
     constexpr std::array<int, 12> kKeyLeft{0, 55, 110, 165, 230, 285, 340, 395, 460, 515, 570, 625};
     for (int i = 0; i < 12; ++i) {
         const QByteArray name = "SpeedButton_F" + QByteArray::number(i + 1);
-        auto* button = place<QToolButton>(Panel_Fnc, name.constData(), QRect(kKeyLeft[i], 1, 55, 26));
+        auto* button =
+            place<QToolButton>(Panel_Fnc, name.constData(), QRect(kKeyLeft[i], 1, 55, 26));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         setPixelFont(button, 12);
@@ -385,12 +386,34 @@ void TForm_Main::createHiddenState() {
 void TForm_Main::setTabOrderOfFields() {
     // The fields of the delivery-note and receipt groups come in only while their group shows.
     const QList<QWidget*> order{
-        Edit_Zip,       Edit_Add1,   Edit_Add2, Edit_Custo1, Edit_tel,   Edit_G1,
-        Edit_G2,        Edit_G3,     ComboBox_SEL,
-        DateTimePicker_ASLP_DATE, NumEdit_ASlipno, NumEdit_1, NumEdit_2, NumEdit_3, NumEdit_11,
-        NumEdit_12,     DateTimePicker_31, NumEdit_31, NumEdit_ASlipno_31, Edit_31,
-        BitBtn_SendMail, PageControl_My,
-        CheckBox_My,    Edit_MyZip,  Edit_MyADD1, Edit_MyADD2, Edit_My,  Edit_MyTEL,
+        Edit_Zip,
+        Edit_Add1,
+        Edit_Add2,
+        Edit_Custo1,
+        Edit_tel,
+        Edit_G1,
+        Edit_G2,
+        Edit_G3,
+        ComboBox_SEL,
+        DateTimePicker_ASLP_DATE,
+        NumEdit_ASlipno,
+        NumEdit_1,
+        NumEdit_2,
+        NumEdit_3,
+        NumEdit_11,
+        NumEdit_12,
+        DateTimePicker_31,
+        NumEdit_31,
+        NumEdit_ASlipno_31,
+        Edit_31,
+        BitBtn_SendMail,
+        PageControl_My,
+        CheckBox_My,
+        Edit_MyZip,
+        Edit_MyADD1,
+        Edit_MyADD2,
+        Edit_My,
+        Edit_MyTEL,
         BitBtn_My,
     };
     for (qsizetype i = 1; i < order.size(); ++i) {
