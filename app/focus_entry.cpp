@@ -1,6 +1,7 @@
 #include "app/focus_entry.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace {
 
@@ -14,8 +15,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Coming back to the window, or out of a popup menu, enters no field.
         if (event->type() == QEvent::FocusIn) {
-            handler_();
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                handler_();
+            }
         }
         return QObject::eventFilter(watched, event);
     }

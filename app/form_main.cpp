@@ -63,6 +63,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectSenderHandlers();
     connectTransferHandlers();
     connectLinkHandlers();
+    connectKeyHandlers();
     connectPrinterHandlers();
     connectDocumentHandlers();
     Memo1Change();
@@ -134,7 +135,10 @@ void TForm_Main::FormShow() {
     SpeedButton_F[1]->setEnabled(true);
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
+    // The window is not active yet, so the focus given here enters the field only when the
+    // window is activated, which enters no field: enter it now.
     Edit_Zip->setFocus();
+    Edit_ZipEnter(Edit_Zip);
 }
 
 void TForm_Main::setDesignedSize() {

@@ -19,6 +19,7 @@ class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -97,6 +98,25 @@ public:
     void BitBtn_1Click();
     // Shows the paste box's guidance.
     void Memo1Enter();
+
+    // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
+    // leave it to the field; the character handler tells whether a typed character is swallowed.
+    void FormKeyDown(int key);
+    void Edit_ZipKeyDown(int key);
+    void Edit_G2KeyDown(int key);
+    bool FormKeyPress(const QString& typed) const;
+    // Field entry: the field's guidance text, and the caret at the end of its text.
+    void Edit_ZipEnter(QLineEdit* field);
+    void Edit_Add1Enter(QLineEdit* field);
+    void Edit_Add2Enter(QLineEdit* field);
+    void Edit_Custo1Enter(QLineEdit* field);
+    void Edit_telEnter(QLineEdit* field);
+    void Edit_G1Enter(QLineEdit* field);
+    void Edit_MyZipEnter(QLineEdit* field);
+    void Edit_MyADD1Enter(QLineEdit* field);
+    void Edit_MyADD2Enter(QLineEdit* field);
+    void Edit_MyEnter(QLineEdit* field);
+    void Edit_MyTELEnter(QLineEdit* field);
 
     // Help page and support mail (form_main_links.cpp).
     void BitBtn_WebHelpClick();
@@ -223,6 +243,8 @@ private:
     void showSender(const AddressRecord& sender);
     void connectTransferHandlers();
     void connectLinkHandlers();
+    void connectKeyHandlers();
+    void enterField(QLineEdit* field, const QString& guidance);
 
     std::unique_ptr<Prompter> ownPrompter_;
     DesktopUrlOpener desktopUrlOpener_;

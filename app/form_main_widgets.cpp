@@ -199,6 +199,10 @@ void TForm_Main::createSender() {
     }
     PageControl_My->setExpanding(false);
     PageControl_My->setUsesScrollButtons(true);
+    // The tabs scroll with their arrows by mouse; Tab walks past them.
+    for (QToolButton* arrow : PageControl_My->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     PageControl_My->setFocusPolicy(Qt::StrongFocus);
     setPixelFont(PageControl_My, 12);
     PageControl_My->setToolTip(

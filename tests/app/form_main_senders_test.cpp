@@ -93,7 +93,8 @@ TEST_F(FormMainSendersTest, SavingUnderTheThirdTabReplacesMy2ByteForByte) {
     EXPECT_EQ(prompter.notices, QStringList{u"ご依頼主を登録しました"_s});
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(contentOf(senderPath(2)).toHex(), fixture(u"my2_expected.txt"_s).toHex());
-    EXPECT_EQ(form->Panel_HelpMess->text(), u"    "_s);
+    // The guidance line is blanked, then entering the postal code shows that field's guidance.
+    EXPECT_EQ(form->Panel_HelpMess->text(), u"ご依頼主の郵便番号を入力して下さい"_s);
     EXPECT_EQ(QApplication::focusWidget(), form->Edit_MyZip);
     EXPECT_EQ(form->PageControl_My->currentIndex(), 2);
 }

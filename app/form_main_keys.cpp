@@ -1,0 +1,188 @@
+// Keyboard flow: Enter walks the fields in tab order, F2, F7 and F11 act from every text and
+// numeric field, and each field shows its guidance text when it is entered.
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/date_picker.h"
+#include "app/focus_entry.h"
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "controls/num_edit.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Sees each key press of one control before the control does: first the key-down handler,
+// then the character handler, which may swallow the character.
+class KeyFlowFilter : public QObject {
+public:
+    KeyFlowFilter(QWidget* control, std::function<void(int)> keyDown,
+                  std::function<bool(const QString&)> swallowsCharacter)
+        : QObject(control),
+          keyDown_(std::move(keyDown)),
+          swallowsCharacter_(std::move(swallowsCharacter)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (keyDown_) {
+                keyDown_(key->key());
+            }
+            return swallowsCharacter_(key->text());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> keyDown_;
+    std::function<bool(const QString&)> swallowsCharacter_;
+};
+
+}  // namespace
+
+void TForm_Main::connectKeyHandlers() {
+    const auto serve = [this](QWidget* control, void (TForm_Main::*keyDown)(int)) {
+        new KeyFlowFilter(
+            control,
+            [this, keyDown](int key) { runGuarded(*prompter_, [&] { (this->*keyDown)(key); }); },
+            [this](const QString& typed) { return FormKeyPress(typed); });
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel, Edit_G1, Edit_G3,
+             DateTimePicker_ASLP_DATE, NumEdit_ASlipno, NumEdit_2, NumEdit_11, DateTimePicker_31,
+             NumEdit_ASlipno_31, Edit_31, Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My,
+             Edit_MyTEL}) {
+        serve(control, &TForm_Main::FormKeyDown);
+    }
+    serve(Edit_Zip, &TForm_Main::Edit_ZipKeyDown);
+    serve(Edit_G2, &TForm_Main::Edit_G2KeyDown);
+    // The quantity and the receipt amount have their own key-down handler; the read-only
+    // amount and total only swallow Enter.
+    for (QWidget* control : {NumEdit_1, NumEdit_31, NumEdit_3, NumEdit_12}) {
+        new KeyFlowFilter(control, {},
+                          [this](const QString& typed) { return FormKeyPress(typed); });
+    }
+
+    const auto entry = [this](QLineEdit* field, void (TForm_Main::*handler)(QLineEdit*)) {
+        onFocusEntry(field, [this, field, handler] {
+            runGuarded(*prompter_, [&] { (this->*handler)(field); });
+        });
+    };
+    entry(Edit_Zip, &TForm_Main::Edit_ZipEnter);
+    entry(Edit_Add1, &TForm_Main::Edit_Add1Enter);
+    entry(Edit_Add2, &TForm_Main::Edit_Add2Enter);
+    entry(Edit_Custo1, &TForm_Main::Edit_Custo1Enter);
+    entry(Edit_tel, &TForm_Main::Edit_telEnter);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Edit_G1), static_cast<QLineEdit*>(Edit_G2),
+                             static_cast<QLineEdit*>(Edit_G3), static_cast<QLineEdit*>(Edit_31)}) {
+        entry(field, &TForm_Main::Edit_G1Enter);
+    }
+    entry(Edit_MyZip, &TForm_Main::Edit_MyZipEnter);
+    entry(Edit_MyADD1, &TForm_Main::Edit_MyADD1Enter);
+    entry(Edit_MyADD2, &TForm_Main::Edit_MyADD2Enter);
+    entry(Edit_My, &TForm_Main::Edit_MyEnter);
+    entry(Edit_MyTEL, &TForm_Main::Edit_MyTELEnter);
+
+    // Enter on a focused button presses it, as a click would.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
+}
+
+void TForm_Main::FormKeyDown(int key) {
+    switch (key) {
+        case Qt::Key_F2:
+            SpeedButton_F2Click();
+            break;
+        case Qt::Key_F7:
+            SpeedButton_F7Click();
+            break;
+        case Qt::Key_F11:
+            SpeedButton_F11Click();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        // Up makes the same move as Enter: on to the next field.
+        case Qt::Key_Up:
+            focusNextChild();
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm_Main::Edit_ZipKeyDown(int key) {
+    // The first field has no move on Up.
+    if (key != Qt::Key_Up) {
+        FormKeyDown(key);
+    }
+}
+
+void TForm_Main::Edit_G2KeyDown(int key) {
+    FormKeyDown(key);
+}
+
+bool TForm_Main::FormKeyPress(const QString& typed) const {
+    // A one-line field would beep at the Enter character.
+    return typed == u"\r"_s || typed == u"\n"_s;
+}
+
+void TForm_Main::enterField(QLineEdit* field, const QString& guidance) {
+    Panel_HelpMess->setText(guidance);
+    // After the field's own handling of the focus (a click places the caret, Tab selects all),
+    // the caret goes to the end with nothing selected.
+    QTimer::singleShot(0, field, [field] { field->end(false); });
+}
+
+void TForm_Main::Edit_ZipEnter(QLineEdit* field) {
+    enterField(field, u"お届け先の郵便番号を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_Add1Enter(QLineEdit* field) {
+    Edit_Warning();
+    enterField(field, u"お届け先のおところ①を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_Add2Enter(QLineEdit* field) {
+    Edit_Warning();
+    enterField(field, u"お届け先のおところ②を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_Custo1Enter(QLineEdit* field) {
+    enterField(field, u"お届け先のおなまえを入力して下さい"_s);
+}
+
+void TForm_Main::Edit_telEnter(QLineEdit* field) {
+    enterField(field, u"お届け先のでんわを入力して下さい"_s);
+}
+
+void TForm_Main::Edit_G1Enter(QLineEdit* field) {
+    enterField(field, u"品名を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_MyZipEnter(QLineEdit* field) {
+    enterField(field, u"ご依頼主の郵便番号を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_MyADD1Enter(QLineEdit* field) {
+    enterField(field, u"ご依頼主のおところ①を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_MyADD2Enter(QLineEdit* field) {
+    enterField(field, u"ご依頼主のおところ②を入力して下さい"_s);
+}
+
+void TForm_Main::Edit_MyEnter(QLineEdit* field) {
+    enterField(field, u"ご依頼主のおなまえを入力して下さい"_s);
+}
+
+void TForm_Main::Edit_MyTELEnter(QLineEdit* field) {
+    enterField(field, u"ご依頼主のでんわを入力して下さい"_s);
+}
