@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "app/app_title.h"
 #include "app/form_main.h"
@@ -36,6 +37,9 @@ int runProgram(QApplication& application) {
     mainForm.setPrintPositionDialog(&printPosition);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
                      [&mainForm] { bringToFront(mainForm); });
+    // The window opens in the middle of the desktop.
+    mainForm.move(QGuiApplication::primaryScreen()->availableGeometry().center() -
+                  mainForm.rect().center());
     mainForm.show();
     QApplication::exec();
     return 0;

@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-ipaexfont fonts-dejavu-core
     cups printer-driver-cups-pdf libcups2-dev
-    xvfb xauth imagemagick poppler-utils
+    xvfb xauth xdotool xclip imagemagick poppler-utils
     clang libclang-rt-14-dev
 )
 

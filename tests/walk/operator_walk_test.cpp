@@ -1,0 +1,240 @@
+// The whole program walked once as an operator would: the built program in a real window under
+// a virtual display, driven by real key and mouse events (XTEST through xdotool).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "platform/ini_file.h"
+#include "platform/pack_printer.h"
+#include "print/paper_kind.h"
+#include "print/printer_registration.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/scripted_pdf_location.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+// One line of the order mail per entry, as a web form confirmation sends it.
+const QString kOrderText =
+    u"郵便番号：100-0001\n都道府県：東京都\n住所1：千代田区千代田1-1\n住所2：サンプルビル3F\n"
+    u"氏名：山田 太郎\n電話番号：03-0000-0000\nメール：yamada@example.com\n"_s;
+
+bool toolsPresent() {
+    for (const QString& tool : {u"Xvfb"_s, u"xdotool"_s, u"xclip"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A virtual display of its own, gone with the object.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        for (int number = 40; number < 90 && name_.isEmpty(); ++number) {
+            if (QFileInfo::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)) ||
+                QFileInfo::exists(u"/tmp/.X%1-lock"_s.arg(number))) {
+                continue;
+            }
+            server_.start(u"Xvfb"_s, {u":%1"_s.arg(number), u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
+                                      u"-nolisten"_s, u"tcp"_s});
+            if (server_.waitForStarted() &&
+                QTest::qWaitFor(
+                    [number] { return QFileInfo::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)); },
+                    kWaitMs)) {
+                name_ = u":%1"_s.arg(number);
+            }
+        }
+    }
+    ~VirtualDisplay() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+
+    const QString& name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+class OperatorWalkTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!toolsPresent()) {
+            if (qEnvironmentVariableIsSet("RIVO_REQUIRE_CUPS")) {
+                FAIL() << "Xvfb, xdotool and xclip are needed for the operator walk";
+            }
+            GTEST_SKIP() << "Xvfb, xdotool or xclip missing";
+        }
+        display = std::make_unique<VirtualDisplay>();
+        ASSERT_FALSE(display->name().isEmpty());
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, display->name());
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    }
+
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Runs a tool on the virtual display; its standard output, trimmed.
+    QString run(const QString& tool, const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(kWaitMs);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    QString xdotool(const QStringList& arguments) { return run(u"xdotool"_s, arguments); }
+
+    // The window whose title is exactly title, once it shows.
+    QString waitForWindow(const QString& title) {
+        QString found;
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
+            [&] {
+                const QStringList shownWindows =
+                    xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"."_s})
+                        .split(u'\n', Qt::SkipEmptyParts);
+                for (const QString& id : shownWindows) {
+                    if (xdotool({u"getwindowname"_s, id}) == title) {
+                        found = id;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+        return found;
+    }
+
+    // Gives a window the keyboard and sends it keys, as the operator's keyboard would.
+    void keys(const QString& window, const QStringList& keyNames) {
+        xdotool({u"windowfocus"_s, u"--sync"_s, window});
+        for (const QString& key : keyNames) {
+            xdotool({u"key"_s, u"--clearmodifiers"_s, key});
+            QTest::qWait(60);
+        }
+    }
+
+    void click(const QString& window, QPoint at) {
+        xdotool({u"mousemove"_s, u"--window"_s, window, QString::number(at.x()),
+                 QString::number(at.y()), u"click"_s, u"1"_s});
+        QTest::qWait(150);
+    }
+
+    // Answers the question box that is about to show with its default button, Yes.
+    void answerYes() {
+        const QString box = waitForWindow(u"◇rivo_rivo_Lbl_Post"_s);
+        ASSERT_FALSE(box.isEmpty());
+        keys(box, {u"Return"_s});
+    }
+
+    std::unique_ptr<VirtualDisplay> display;
+    QTemporaryDir runtime;
+    QTemporaryDir shop;
+    QProcessEnvironment environment;
+    QProcess program;
+};
+
+TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
+    // The shop registered the PDF printer for the sideways naga 3 envelope some day before.
+    const TPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
+    const int pdfNumber = static_cast<int>(printers.PrinterNames().size()) - 1;
+    const QString kind = paperKindTexts().at(4);
+    writePrinterRegistration(IniFile(registrationPath(shop.path())), kind,
+                             TPackPrinter::pdfPrinterName(),
+                             {.printerNumber = QString::number(pdfNumber), .top = {}, .left = {}});
+
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(shop.path());
+    program.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString window =
+        waitForWindow(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
+    ASSERT_FALSE(window.isEmpty());
+    QTest::qWait(300);
+
+    // Paste the order mail into the paste box and transfer it.
+    run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s, u"-i"_s}, kOrderText.toUtf8());
+    click(window, QPoint(300, 50));
+    keys(window, {u"ctrl+v"_s});
+    click(window, QPoint(74, 42));
+
+    // The caret stands in the postal code: eight times Enter reaches the paper kind; the fifth
+    // kind is the sideways naga 3 envelope.
+    keys(window, QStringList(8, u"Return"_s) + QStringList(4, u"Down"_s));
+    // An item name, then print from there.
+    click(window, QPoint(355 + 100, 422 + 6 + 12));
+    xdotool({u"type"_s, u"--delay"_s, u"50"_s, u"ABC"_s});
+    keys(window, {u"F11"_s});
+    answerYes();
+    const QString saveDialog = waitForWindow(u"PDFファイルに保存"_s);
+    ASSERT_FALSE(saveDialog.isEmpty());
+    keys(saveDialog, {u"Return"_s});
+    const QString pdf = QDir(shop.path()).filePath(u"rivo_Lbl_Post.pdf"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pdf); }, kWaitMs));
+
+    // Close with F2 and Yes.
+    keys(window, {u"F2"_s});
+    answerYes();
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(kWaitMs))
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const IniFile settings(QDir(shop.path()).filePath(u"rivo_Lbl_Post.ini"_s));
+    const auto stored = [&settings](const char16_t* key) {
+        return settings.readString(u"rv_Lbl_Postprn", QStringView(key), u"<missing>"_s);
+    };
+    EXPECT_EQ(stored(u"E_ZIP"), u"100-0001"_s);
+    EXPECT_EQ(stored(u"E_AD1"), u"東京都千代田区千代田1-1"_s);
+    EXPECT_EQ(stored(u"E_AD2"), u"サンプルビル3F"_s);
+    EXPECT_EQ(stored(u"E_CUS"), u"山田 太郎"_s);
+    EXPECT_EQ(stored(u"E_TEL"), u"03-0000-0000"_s);
+    EXPECT_EQ(stored(u"E_G1"), u"ABC"_s);
+    EXPECT_EQ(settings.readInteger(u"rv_Lbl_Postprn", u"ComboBox_SEL", -2), 4);
+
+    // One page, at 1200 dots per inch inside margins of 10 points: the name at 240 units and the
+    // postal code at 220 units from the left (7.5 dots a unit), within one dot.
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    constexpr double kPointsPerDot = 72.0 / 1200.0;
+    constexpr double kOneDot = kPointsPerDot;
+    bool nameFound = false;
+    bool zipFound = false;
+    for (const PdfWord& word : readPdfWords(pdf)) {
+        if (word.text == u"山田"_s) {
+            nameFound = true;
+            EXPECT_NEAR(word.xMin, 10 + 240 * 7.5 * kPointsPerDot, kOneDot);
+        }
+        if (word.text == u"〒100-0001"_s) {
+            zipFound = true;
+            EXPECT_NEAR(word.xMin, 10 + 220 * 7.5 * kPointsPerDot, kOneDot);
+        }
+    }
+    EXPECT_TRUE(nameFound);
+    EXPECT_TRUE(zipFound);
+}
+
+}  // namespace
