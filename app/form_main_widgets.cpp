@@ -150,7 +150,7 @@ void TForm_Main::createPasteBox() {
     setPixelFont(caption(Panel3, u"テキスト転送"_s, QPoint(30, 66)), 12);
 
     BitBtn_WebHelp = pictureButton(Panel3, "BitBtn_WebHelp", QRect(610, 23, 39, 39),
-                                   QStyle::SP_DialogHelpButton);
+                                   QStyle::SP_MessageBoxQuestion);
 
     BitBtn_SendMail = place<QPushButton>(Panel3, "BitBtn_SendMail", QRect(601, 67, 60, 20));
     BitBtn_SendMail->setText(u"E-Mail"_s);
