@@ -15,6 +15,7 @@
 #include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/test_files.h"
 #include "tests/support/typing.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,8 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QByteArray fixture(const QString& name) {
-    QFile file(qEnvironmentVariable("RIVO_SOURCE_DIR") + u"/tests/data/senders/"_s + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contentOf(testDataPath(u"senders/"_s + name));
 }
 
 class FormMainSendersTest : public testing::Test {
@@ -39,17 +39,6 @@ protected:
     }
 
     QString senderPath(int tab) const { return folder.filePath(u"my%1.txt"_s.arg(tab)); }
-
-    void writeBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     void clickTab(int tab) {
         const QRect place = form->PageControl_My->tabRect(tab);

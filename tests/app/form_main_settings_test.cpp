@@ -18,6 +18,7 @@
 #include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/test_files.h"
 #include "tests/support/typing.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,12 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString fixture(const QString& name) {
-    return qEnvironmentVariable("RIVO_SOURCE_DIR") + u"/tests/data/settings/"_s + name;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataPath(u"settings/"_s + name);
 }
 
 class FormMainSettingsTest : public testing::Test {

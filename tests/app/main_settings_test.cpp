@@ -6,18 +6,14 @@
 #include "app/main_settings.h"
 #include "platform/cp932.h"
 #include "platform/ini_file.h"
+#include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 QString fixture(const QString& name) {
-    return qEnvironmentVariable("RIVO_SOURCE_DIR") + u"/tests/data/settings/"_s + name;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataPath(u"settings/"_s + name);
 }
 
 class MainSettingsTest : public testing::Test {

@@ -10,21 +10,11 @@
 #include "platform/cp932.h"
 #include "platform/ini_file.h"
 #include "tests/support/locked_folder.h"
+#include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Lets this process write no file beyond a few bytes, as a full disk would.
 class FileSizeLimit {
