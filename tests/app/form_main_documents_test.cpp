@@ -25,6 +25,7 @@
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/started_window_test.h"
 #include "tests/support/typing.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,26 +40,8 @@ namespace {
 constexpr int kDeliveryNote = 6;
 constexpr int kReceipt = 7;
 
-class FormMainDocumentsTest : public testing::Test {
+class FormMainDocumentsTest : public StartedWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(folder.path())); }
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
-
-    TForm_Main& start() {
-        form = std::make_unique<TForm_Main>(&prompter, &setup);
-        EXPECT_TRUE(showStarted(*form));
-        return *form;
-    }
-
-    // Chooses a paper kind as a click in the open list does.
-    void choose(int kind) {
-        form->ComboBox_SEL->setCurrentIndex(kind);
-        Q_EMIT form->ComboBox_SEL->activated(kind);
-    }
-
     QStringList numbers() const {
         return {form->NumEdit_ASlipno->Text(), form->NumEdit_ASlipno_31->Text()};
     }
@@ -72,13 +55,6 @@ protected:
         QFile file(folder.filePath(u"rivo_Lbl_Post.ini"_s));
         return file.open(QIODevice::ReadOnly) ? fromCp932(file.readAll()) : QString();
     }
-
-    QTemporaryDir folder;
-    TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
-    ScopedPrinter installed{printer};
-    ScriptedPrompter prompter;
-    ScriptedPrinterSetup setup;
-    std::unique_ptr<TForm_Main> form;
 };
 
 TEST_F(FormMainDocumentsTest, EachA5KindShowsItsOwnGroupInTheSamePlace) {

@@ -18,11 +18,12 @@
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
 #include "platform/pack_printer.h"
-#include "tests/support/form_start.h"
 #include "tests/support/cups_test_queues.h"
+#include "tests/support/form_start.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/started_window_test.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,26 +39,8 @@ QStringList listOf(const QComboBox* line) {
     return entries;
 }
 
-class FormMainPrinterTest : public testing::Test {
+class FormMainPrinterTest : public StartedWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(folder.path())); }
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
-
-    TForm_Main& start() {
-        form = std::make_unique<TForm_Main>(&prompter, &setup);
-        EXPECT_TRUE(showStarted(*form));
-        return *form;
-    }
-
-    // Chooses a paper kind as a click in the open list does.
-    void choose(int kind) {
-        form->ComboBox_SEL->setCurrentIndex(kind);
-        Q_EMIT form->ComboBox_SEL->activated(kind);
-    }
-
     int numberOf(const QString& name) const {
         return static_cast<int>(printer.PrinterNames().indexOf(name));
     }
@@ -79,13 +62,6 @@ protected:
         return {form->ComboBox1->currentText(), form->Label_PrinterIndex->text(),
                 form->Label_Prn_Top->text(), form->Label_Prn_Left->text()};
     }
-
-    QTemporaryDir folder;
-    TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
-    ScopedPrinter installed{printer};
-    ScriptedPrompter prompter;
-    ScriptedPrinterSetup setup;
-    std::unique_ptr<TForm_Main> form;
 };
 
 TEST_F(FormMainPrinterTest, WithoutRegistrationEveryKindPrintsOnTheFirstPrinterWithoutOffsets) {
