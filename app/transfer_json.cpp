@@ -1,6 +1,6 @@
 #include "app/transfer_json.h"
 
-#include "import/text_trim.h"
+#include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,7 +57,7 @@ QStringList SplitOrderTexts(QStringView input) {
         }
     }
     const QString last = lines.join(u'\n');
-    if (texts.isEmpty() || !TrimSpaceAndControls(last).isEmpty()) {
+    if (texts.isEmpty() || !trimSpaceAndControls(last).isEmpty()) {
         texts.append(last);
     }
     return texts;

@@ -3,6 +3,7 @@
 #include "controls/num_value_text.h"
 #include "import/text_fold.h"
 #include "import/text_trim.h"
+#include "platform/text_trim.h"
 
 const std::array<QStringView, 45> LabelList{
     u"：",       u":",          u"〒",         u"郵便番号",   u"ゆうびんばんごう",
@@ -28,7 +29,7 @@ bool startsWithNumber(const QString& line) {
 WorkLines TrimLabels(const QStringList& lines) {
     WorkLines w;
     for (qsizetype k = 0; k < kWorkLineCount && k < lines.size(); ++k) {
-        w[k] = TrimSpaceAndControls(lines.at(k));
+        w[k] = trimSpaceAndControls(lines.at(k)).toString();
     }
     QString& seventh = w[kWorkLineCount - 1];
     for (QString& line : w) {

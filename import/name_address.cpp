@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "import/count_word.h"
-#include "import/text_trim.h"
+#include "platform/text_trim.h"
 
 const std::array<QStringView, 47> PrefectureList{
     u"北海道", u"青森県", u"岩手県", u"宮城県", u"秋田県", u"山形県",   u"福島県", u"茨城県",
@@ -91,7 +91,7 @@ bool IsPrefecture(QStringView text) {
 }
 
 qsizetype AddressScore(QStringView text) {
-    const QString t = TrimSpaceAndControls(text);
+    const QString t = trimSpaceAndControls(text).toString();
     qsizetype score = 0;
     for (const QStringView word : AddressWords) {
         score += CountWord(t, word);
@@ -102,7 +102,7 @@ qsizetype AddressScore(QStringView text) {
 NameAddress NameAddrPass(const WorkLines& lines) {
     NameAddress found;
     for (const QString& line : lines) {
-        const QString t = TrimSpaceAndControls(line);
+        const QString t = trimSpaceAndControls(line).toString();
         if (t.isEmpty()) {
             continue;
         }

@@ -2,4 +2,6 @@
 
 #include "platform/int_text.h"
 
-std::int32_t StrToIntOrZero(QStringView text) { return parseDecimalInt(text).value_or(0); }
+std::int32_t StrToIntOrZero(QStringView text) {
+    return parseDecimalInt(text).value_or(0);
+}

@@ -1,42 +1,30 @@
 #include "import/text_trim.h"
 
-namespace {
+#include "platform/text_trim.h"
 
-bool isSpaceOrControl(QChar c) {
-    return c.unicode() <= u' ';
-}
+namespace {
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\u3000';
 }
 
-template <typename Predicate>
-QStringView trimmedBy(QStringView text, Predicate drop) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && drop(text.at(begin))) {
-        ++begin;
-    }
-    while (end > begin && drop(text.at(end - 1))) {
-        --end;
-    }
-    return text.sliced(begin, end - begin);
-}
-
 }  // namespace
-
-QString TrimSpaceAndControls(QStringView text) {
-    return trimmedBy(text, isSpaceOrControl).toString();
-}
 
 QString TrimLeftSpaceAndControls(QStringView text) {
     qsizetype begin = 0;
-    while (begin < text.size() && isSpaceOrControl(text.at(begin))) {
+    while (begin < text.size() && text.at(begin).unicode() <= u' ') {
         ++begin;
     }
     return text.sliced(begin).toString();
 }
 
 QString TrimBlanks(QStringView text) {
-    return trimmedBy(trimmedBy(text, isSpaceOrControl), isBlank).toString();
+    QStringView rest = trimSpaceAndControls(text);
+    while (!rest.isEmpty() && isBlank(rest.front())) {
+        rest = rest.sliced(1);
+    }
+    while (!rest.isEmpty() && isBlank(rest.back())) {
+        rest.chop(1);
+    }
+    return rest.toString();
 }

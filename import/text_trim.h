@@ -3,10 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-/// The text without the characters up to U+0020 (blank and control characters) at either end.
-/// The ideographic space is kept.
-QString TrimSpaceAndControls(QStringView text);
-
 /// The text without the characters up to U+0020 at its start.
 QString TrimLeftSpaceAndControls(QStringView text);
 

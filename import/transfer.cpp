@@ -4,8 +4,8 @@
 #include "import/label_trim.h"
 #include "import/name_address.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
 #include "import/zip_tel.h"
+#include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,7 +67,7 @@ qsizetype MailMarks(QStringView text) {
 QStringList PackLines(const QStringList& lines) {
     QStringList packed;
     for (qsizetype i = 0; i < kExaminedLines && i < lines.size(); ++i) {
-        const QString t = TrimSpaceAndControls(lines.at(i));
+        const QString t = trimSpaceAndControls(lines.at(i)).toString();
         if (!t.isEmpty() && MailMarks(t) == 0) {
             packed.append(t);
         }
@@ -94,20 +94,21 @@ TransferOutcome TransferText(QStringView pasteText, const WrapMeasure& measure) 
 
     WorkLines lines = TrimLabels(rows);
     for (QString& line : lines) {
-        line = TrimSpaceAndControls(line);
+        line = trimSpaceAndControls(line).toString();
     }
     OneLine(lines);
     outcome.pasteBox = withoutEmptyTail(lines);
 
     for (QString& line : lines) {
-        line = TrimSpaceAndControls(line);
+        line = trimSpaceAndControls(line).toString();
     }
     const ZipTel zipTel = ZipTelPass(lines);
     const NameAddress nameAddress = NameAddrPass(lines);
 
     Destination& fields = outcome.destination;
     fields.zip = ZenToHan(zipTel.zip);
-    fields.add1 = TrimSpaceAndControls(nameAddress.pref) + TrimSpaceAndControls(nameAddress.addr1);
+    fields.add1 = trimSpaceAndControls(nameAddress.pref).toString() +
+                  trimSpaceAndControls(nameAddress.addr1).toString();
     fields.add2 = nameAddress.addr2;
     fields.name = nameAddress.name;
     fields.tel = ZenToHan(zipTel.tel);

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
-#include "import/text_trim.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ QStringList WrapLines(const QStringList& lines, const WrapMeasure& measure) {
     QStringList rows;
     qsizetype rowCount = 0;
     auto readBack = [&rows](QStringView row) {
-        const QString trimmed = TrimSpaceAndControls(row);
+        const QString trimmed = trimSpaceAndControls(row).toString();
         if (!trimmed.isEmpty()) {
             rows.append(trimmed);
         }

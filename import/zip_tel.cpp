@@ -1,7 +1,7 @@
 #include "import/zip_tel.h"
 
 #include "import/count_word.h"
-#include "import/text_trim.h"
+#include "platform/text_trim.h"
 
 const std::array<QStringView, 22> DigitCharacters{
     u"0",  u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"-",
@@ -18,7 +18,7 @@ constexpr qsizetype kShortestTelephone = 11;
 }  // namespace
 
 ZipTelVerdict ZipTelCheck(QStringView text) {
-    const QString t = TrimSpaceAndControls(text);
+    const QString t = trimSpaceAndControls(text).toString();
     qsizetype digits = 0;
     for (const QStringView digit : DigitCharacters) {
         digits += CountWord(t, digit);
@@ -48,7 +48,7 @@ void OneLine(WorkLines& lines) {
         }
         lines[k] = head;
         for (qsizetype j = k + 1; j < kWorkLineCount; ++j) {
-            if (TrimSpaceAndControls(lines[j]).isEmpty()) {
+            if (trimSpaceAndControls(lines[j]).isEmpty()) {
                 lines[j] = rest;
                 break;
             }
@@ -59,7 +59,7 @@ void OneLine(WorkLines& lines) {
 ZipTel ZipTelPass(WorkLines& lines) {
     ZipTel found;
     for (QString& line : lines) {
-        const QString t = TrimSpaceAndControls(line);
+        const QString t = trimSpaceAndControls(line).toString();
         switch (ZipTelCheck(t)) {
             case ZipTelVerdict::PostalCode:
                 if (found.zip.isEmpty()) {

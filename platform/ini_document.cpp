@@ -2,24 +2,9 @@
 
 #include "platform/cp932.h"
 #include "platform/int_text.h"
+#include "platform/text_trim.h"
 
 namespace {
-
-bool isBlank(QChar c) {
-    return c.unicode() <= 0x20;
-}
-
-QStringView trimBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && isBlank(text[end - 1])) {
-        --end;
-    }
-    return text.sliced(begin, end - begin);
-}
 
 QStringView unquote(QStringView text) {
     if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
@@ -30,13 +15,13 @@ QStringView unquote(QStringView text) {
 }
 
 bool sameName(QStringView stored, QStringView wanted) {
-    return stored.compare(trimBlanks(wanted), Qt::CaseInsensitive) == 0;
+    return stored.compare(trimSpaceAndControls(wanted), Qt::CaseInsensitive) == 0;
 }
 
 QString storedForm(const QString& value) {
     QString stored = value;
     stored.replace(u'\r', u' ').replace(u'\n', u' ');
-    if (unquote(trimBlanks(stored)) != stored) {
+    if (unquote(trimSpaceAndControls(stored)) != stored) {
         stored = u'"' + stored + u'"';
     }
     return stored;
@@ -89,18 +74,19 @@ IniDocument::Line IniDocument::parseLine(QByteArray bytes) {
     Line line;
     const QString text = ::fromCp932(bytes);
     line.bytes = std::move(bytes);
-    const QStringView trimmed = trimBlanks(text);
+    const QStringView trimmed = trimSpaceAndControls(text);
     line.blank = trimmed.isEmpty();
     if (trimmed.startsWith(u'[')) {
         const qsizetype close = trimmed.indexOf(u']');
         line.kind = Kind::Section;
         line.name =
-            trimBlanks(trimmed.sliced(1, (close < 0 ? trimmed.size() : close) - 1)).toString();
+            trimSpaceAndControls(trimmed.sliced(1, (close < 0 ? trimmed.size() : close) - 1))
+                .toString();
     } else if (!trimmed.startsWith(u';')) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals >= 0) {
             line.kind = Kind::Entry;
-            line.name = trimBlanks(QStringView(text).first(equals)).toString();
+            line.name = trimSpaceAndControls(QStringView(text).first(equals)).toString();
             line.rawValue = text.sliced(equals + 1);
         }
     }
@@ -129,7 +115,7 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
     for (size_t i = range->first + 1; i < range->second; ++i) {
         const Line& line = lines_[i];
         if (line.kind == Kind::Entry && sameName(line.name, key)) {
-            const QStringView read = unquote(trimBlanks(line.rawValue));
+            const QStringView read = unquote(trimSpaceAndControls(line.rawValue));
             return read.first(std::min(read.size(), kIniValueLimit)).toString();
         }
     }
@@ -137,11 +123,12 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
 }
 
 void IniDocument::setValue(QStringView section, QStringView key, const QString& value) {
-    const QString name = trimBlanks(key).toString();
+    const QString name = trimSpaceAndControls(key).toString();
     Line entry = parseLine(::toCp932(name + u'=' + storedForm(value)));
     const auto range = findSection(section);
     if (!range) {
-        lines_.push_back(parseLine(::toCp932(u'[' + trimBlanks(section).toString() + u']')));
+        lines_.push_back(
+            parseLine(::toCp932(u'[' + trimSpaceAndControls(section).toString() + u']')));
         lines_.push_back(std::move(entry));
         return;
     }

@@ -63,7 +63,7 @@ QList<QPageSize> paperSizesOf(const QString& name) {
 }
 
 QString pdfFileNameFor(const QString& title) {
-    QString base = trimBlanks(title);
+    QString base = trimSpaceAndControls(title).toString();
     base.replace(u'/', u'_');
     return (base.isEmpty() ? u"印刷"_s : base) + u".pdf"_s;
 }

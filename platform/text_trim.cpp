@@ -2,20 +2,20 @@
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c.unicode() <= 0x20;
+bool isSpaceOrControl(QChar c) {
+    return c.unicode() <= u' ';
 }
 
 }  // namespace
 
-QString trimBlanks(const QString& text) {
+QStringView trimSpaceAndControls(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin))) {
+    while (begin < end && isSpaceOrControl(text.at(begin))) {
         ++begin;
     }
-    while (end > begin && isBlank(text.at(end - 1))) {
+    while (end > begin && isSpaceOrControl(text.at(end - 1))) {
         --end;
     }
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
-/// Removes the characters up to U+0020 (blanks and control characters) from both ends.
+/// The text without the characters up to U+0020 (blanks and control characters) at either end.
 /// Unlike QString::trimmed, the ideographic space U+3000 stays.
-QString trimBlanks(const QString& text);
+QStringView trimSpaceAndControls(QStringView text);

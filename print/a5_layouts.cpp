@@ -105,11 +105,11 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case SlipNumber:
             return note.slipNumber;
         case Item1:
-            return trimBlanks(fields.items[0]);
+            return trimSpaceAndControls(fields.items[0]).toString();
         case Item2:
-            return trimBlanks(fields.items[1]);
+            return trimSpaceAndControls(fields.items[1]).toString();
         case Item3:
-            return trimBlanks(fields.items[2]);
+            return trimSpaceAndControls(fields.items[2]).toString();
         case Quantity:
             return slipAmountText(note.quantity, format);
         case UnitPrice:
@@ -123,9 +123,11 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case ReceiptNumber:
             return u"No "_s + fields.receipt.number;
         case ReceiptAmount:
-            return u"\\"_s + trimBlanks(slipAmountText(fields.receipt.amount, format)) + u"-"_s;
+            return u"\\"_s +
+                   trimSpaceAndControls(slipAmountText(fields.receipt.amount, format)).toString() +
+                   u"-"_s;
         case Proviso:
-            return u"但　"_s + trimBlanks(fields.receipt.proviso);
+            return u"但　"_s + trimSpaceAndControls(fields.receipt.proviso).toString();
         case ReceiptDate:
             return fields.receipt.issueDate;
     }

@@ -80,7 +80,7 @@ std::optional<qint64> parseMagnitude(QStringView text, const QString& decimalPoi
 }  // namespace
 
 Amount TextToAmount(const QString& text, const QString& decimalPoint) {
-    const QString number = trimBlanks(text);
+    const QString number = trimSpaceAndControls(text).toString();
     QStringView digits(number);
     bool negative = false;
     if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+')) {

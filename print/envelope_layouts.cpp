@@ -118,7 +118,7 @@ std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fiel
         case DestinationAddress2:
             return to.address2;
         case DestinationName:
-            return trimBlanks(to.name) + u"  様"_s;
+            return trimSpaceAndControls(to.name).toString() + u"  様"_s;
         case Item1:
             return fields.items[0];
         case Item2:

@@ -18,7 +18,7 @@ PrinterRegistration readPrinterRegistration(const IniFile& file, const QString& 
 
 void writePrinterRegistration(const IniFile& file, const QString& paperKind,
                               const QString& printerName, const PrinterRegistration& registration) {
-    file.writeString(paperKind, u"PrnName", trimBlanks(printerName));
+    file.writeString(paperKind, u"PrnName", trimSpaceAndControls(printerName).toString());
     file.writeString(paperKind, u"PrnNoIndex", registration.printerNumber);
     file.writeString(paperKind, u"rivoPrn_Top", registration.top);
     file.writeString(paperKind, u"rivoPrn_Left", registration.left);

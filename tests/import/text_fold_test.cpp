@@ -6,6 +6,7 @@
 #include "import/str_to_int.h"
 #include "import/text_fold.h"
 #include "import/text_trim.h"
+#include "platform/text_trim.h"
 #include "tests/support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -128,7 +129,7 @@ TEST(Trim, ControlsAndBlanks) {
         {u"\xA0x"_s, u"\xA0x"_s, u"\xA0x"_s},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TrimSpaceAndControls(c.text), c.controls) << qPrintable(c.text);
+        EXPECT_EQ(trimSpaceAndControls(c.text).toString(), c.controls) << qPrintable(c.text);
         EXPECT_EQ(TrimBlanks(c.text), c.blanks) << qPrintable(c.text);
     }
     EXPECT_EQ(TrimLeftSpaceAndControls(u" \tx "), u"x "_s);
