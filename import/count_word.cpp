@@ -12,3 +12,11 @@ qsizetype CountWord(QStringView text, QStringView word) {
     }
     return count;
 }
+
+qsizetype CountWords(QStringView text, std::span<const QStringView> words) {
+    qsizetype count = 0;
+    for (const QStringView word : words) {
+        count += CountWord(text, word);
+    }
+    return count;
+}

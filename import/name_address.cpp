@@ -91,12 +91,7 @@ bool IsPrefecture(QStringView text) {
 }
 
 qsizetype AddressScore(QStringView text) {
-    const QString t = trimSpaceAndControls(text).toString();
-    qsizetype score = 0;
-    for (const QStringView word : AddressWords) {
-        score += CountWord(t, word);
-    }
-    return score;
+    return CountWords(trimSpaceAndControls(text), AddressWords);
 }
 
 NameAddress NameAddrPass(const WorkLines& lines) {

@@ -57,11 +57,7 @@ QStringList SplitLines(QStringView text) {
 }
 
 qsizetype MailMarks(QStringView text) {
-    qsizetype marks = 0;
-    for (const QStringView mark : MailMarkList) {
-        marks += CountWord(text, mark);
-    }
-    return marks;
+    return CountWords(text, MailMarkList);
 }
 
 QStringList PackLines(const QStringList& lines) {

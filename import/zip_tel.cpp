@@ -18,11 +18,8 @@ constexpr qsizetype kShortestTelephone = 11;
 }  // namespace
 
 ZipTelVerdict ZipTelCheck(QStringView text) {
-    const QString t = trimSpaceAndControls(text).toString();
-    qsizetype digits = 0;
-    for (const QStringView digit : DigitCharacters) {
-        digits += CountWord(t, digit);
-    }
+    const QStringView t = trimSpaceAndControls(text);
+    const qsizetype digits = CountWords(t, DigitCharacters);
     const qsizetype others = t.size() - digits;
     if (t.size() == kPostalCodeLength && others == 0) {
         return ZipTelVerdict::PostalCode;
