@@ -100,11 +100,12 @@ public:
     void Memo1Enter();
 
     // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
-    // leave it to the field; the character handler tells whether a typed character is swallowed.
+    // leave it to the field; the character handler tells whether the character a key types is
+    // swallowed.
     void FormKeyDown(int key);
     void Edit_ZipKeyDown(int key);
     void Edit_G2KeyDown(int key);
-    bool FormKeyPress(const QString& typed) const;
+    bool FormKeyPress(int key) const;
     // Field entry: the field's guidance text, and the caret at the end of its text.
     void Edit_ZipEnter(QLineEdit* field);
     void Edit_Add1Enter(QLineEdit* field);

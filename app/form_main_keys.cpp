@@ -1,7 +1,6 @@
 // Keyboard flow: Enter walks the fields in tab order, F2, F7 and F11 act from every text and
 // numeric field, and each field shows its guidance text when it is entered.
 #include <QDateTimeEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -11,48 +10,16 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
+#include "platform/key_down.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Sees each key press of one control before the control does: first the key-down handler,
-// then the character handler, which may swallow the character.
-class KeyFlowFilter : public QObject {
-public:
-    KeyFlowFilter(QWidget* control, std::function<void(int)> keyDown,
-                  std::function<bool(const QString&)> swallowsCharacter)
-        : QObject(control),
-          keyDown_(std::move(keyDown)),
-          swallowsCharacter_(std::move(swallowsCharacter)) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (keyDown_) {
-                keyDown_(key->key());
-            }
-            return swallowsCharacter_(key->text());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> keyDown_;
-    std::function<bool(const QString&)> swallowsCharacter_;
-};
-
-}  // namespace
-
 void TForm_Main::connectKeyHandlers() {
     const auto serve = [this](QWidget* control, void (TForm_Main::*keyDown)(int)) {
-        new KeyFlowFilter(
-            control,
-            [this, keyDown](int key) { runGuarded(*prompter_, [&] { (this->*keyDown)(key); }); },
-            [this](const QString& typed) { return FormKeyPress(typed); });
+        onKeyDown(control, [this, keyDown](int key) {
+            runGuarded(*prompter_, [&] { (this->*keyDown)(key); });
+            return FormKeyPress(key);
+        });
     };
     for (QWidget* control : std::initializer_list<QWidget*>{
              Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel, Edit_G1, Edit_G3,
@@ -66,8 +33,7 @@ void TForm_Main::connectKeyHandlers() {
     // The quantity and the receipt amount have their own key-down handler; the read-only
     // amount and total only swallow Enter.
     for (QWidget* control : {NumEdit_1, NumEdit_31, NumEdit_3, NumEdit_12}) {
-        new KeyFlowFilter(control, {},
-                          [this](const QString& typed) { return FormKeyPress(typed); });
+        onKeyDown(control, [this](int key) { return FormKeyPress(key); });
     }
 
     const auto entry = [this](QLineEdit* field, void (TForm_Main::*handler)(QLineEdit*)) {
@@ -80,8 +46,7 @@ void TForm_Main::connectKeyHandlers() {
     entry(Edit_Add2, &TForm_Main::Edit_Add2Enter);
     entry(Edit_Custo1, &TForm_Main::Edit_Custo1Enter);
     entry(Edit_tel, &TForm_Main::Edit_telEnter);
-    for (QLineEdit* field : {static_cast<QLineEdit*>(Edit_G1), static_cast<QLineEdit*>(Edit_G2),
-                             static_cast<QLineEdit*>(Edit_G3), static_cast<QLineEdit*>(Edit_31)}) {
+    for (LimitedLineEdit* field : {Edit_G1, Edit_G2, Edit_G3, Edit_31}) {
         entry(field, &TForm_Main::Edit_G1Enter);
     }
     entry(Edit_MyZip, &TForm_Main::Edit_MyZipEnter);
@@ -129,9 +94,9 @@ void TForm_Main::Edit_G2KeyDown(int key) {
     FormKeyDown(key);
 }
 
-bool TForm_Main::FormKeyPress(const QString& typed) const {
-    // A one-line field would beep at the Enter character.
-    return typed == u"\r"_s || typed == u"\n"_s;
+bool TForm_Main::FormKeyPress(int key) const {
+    // A one-line field would beep at the character Enter types.
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void TForm_Main::enterField(QLineEdit* field, const QString& guidance) {
