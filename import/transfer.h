@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 
+#include "import/destination.h"
 #include "import/wrap_lines.h"
 
 /// The marks that make a pasted line a mail address (and drop it).
@@ -23,15 +24,6 @@ qsizetype MailMarks(QStringView text);
 /// The first 16 lines, each without the characters up to U+0020 at either end, leaving out the
 /// empty lines and the mail addresses.
 QStringList PackLines(const QStringList& lines);
-
-/// The five texts of the destination fields.
-struct Destination {
-    QString zip;
-    QString add1;
-    QString add2;
-    QString name;
-    QString tel;
-};
 
 /// Everything a transfer changes.
 struct TransferOutcome {

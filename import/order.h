@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "import/destination.h"
+
+/// One order as a shop's mail or export gives it: where it goes, what is in it and, where the
+/// source has them, its amounts and number.
+struct Order {
+    Destination destination;
+    std::array<QString, 3> items;
+    /// Value texts (an optional "-", digits, at most one "."); empty when the source has none.
+    QString quantity;
+    QString unitPrice;
+    QString shipping;
+    QString amount;
+    /// The shop's order number; empty when the source has none.
+    QString orderNumber;
+
+    bool operator==(const Order&) const = default;
+};
