@@ -89,6 +89,7 @@ std::optional<int> floorOfNote(QStringView foldedNote) {
 
 AddressIndex::AddressIndex(const PostalDictionary& dictionary) : dictionary_(dictionary) {
     QHash<QString, int> prefectureNumbers;
+    rowBuildings_.resize(std::size_t(dictionary.rowCount()));
     prefectureOfPlace_.resize(std::size_t(dictionary.placeCount()));
     for (int place = 0; place < dictionary.placeCount(); ++place) {
         const QString prefecture = dictionary.prefectureOf(place).toString();
@@ -107,6 +108,7 @@ AddressIndex::AddressIndex(const PostalDictionary& dictionary) : dictionary_(dic
             }
         }
     }
+    QHash<QString, int> buildingNumbers;  // town and building → index in buildings_
     for (qsizetype row = 0; row < dictionary.rowCount(); ++row) {
         // Business codes are found by their code only: an address names a town, not a business.
         if (!dictionary.businessAt(row).isEmpty()) {
@@ -120,6 +122,9 @@ AddressIndex::AddressIndex(const PostalDictionary& dictionary) : dictionary_(dic
         }
         const QString key = foldAddress(town);
         longestTown_ = std::max(longestTown_, key.size());
+        if (!dictionary.buildingAt(row).isEmpty()) {
+            indexBuilding(row, place, key, buildingNumbers);
+        }
         QList<qsizetype>& rows = towns_[townKey(place, key)];
         rows.append(row);
     }
@@ -207,19 +212,46 @@ AddressMatch AddressIndex::match(QStringView address) const {
     return match;
 }
 
+void AddressIndex::indexBuilding(qsizetype row, int place, QStringView town,
+                                 QHash<QString, int>& numbers) {
+    const QString name = foldAddress(dictionary_.buildingAt(row));
+    const QString key = townKey(place, town) + u'\t' + name;
+    auto number = numbers.constFind(key);
+    if (number == numbers.constEnd()) {
+        number = numbers.insert(key, int(buildings_.size()));
+        buildings_.push_back({name, {}});
+    }
+    RowBuilding& entry = rowBuildings_[std::size_t(row)];
+    entry.building = *number;
+    if (const std::optional<int> floor = floorOfNote(foldAddress(dictionary_.noteAt(row)))) {
+        entry.floor = *floor;
+        buildings_[std::size_t(*number)].floorsWithCodes.insert(*floor);
+    }
+}
+
 void AddressIndex::classify(AddressMatch& match, qsizetype townEnd) const {
     const QStringView tail = QStringView(match.folded).sliced(townEnd);
-    QList<qsizetype> rows;
+    // The town's high-rise buildings, each read once: named in the address, and on which floor.
+    QHash<int, BuildingInAddress> named;
     bool inBuilding = false;
     for (const AddressMatch::Candidate& candidate : std::as_const(match.candidates)) {
-        rows.append(candidate.row);
-        const QStringView building = dictionary_.buildingAt(candidate.row);
-        inBuilding = inBuilding || (!building.isEmpty() && tail.contains(foldAddress(building)));
+        const int building = rowBuildings_[std::size_t(candidate.row)].building;
+        if (building < 0 || named.contains(building)) {
+            continue;
+        }
+        const QString& name = buildings_[std::size_t(building)].name;
+        const qsizetype at = tail.indexOf(name);
+        BuildingInAddress& found = named[building];
+        if (at >= 0) {
+            found = {true, readFloor(tail.sliced(at + name.size()))};
+            inBuilding = true;
+        }
     }
     for (AddressMatch::Candidate& candidate : match.candidates) {
+        const RowBuilding building = rowBuildings_[std::size_t(candidate.row)];
         const QStringView note = dictionary_.noteAt(candidate.row);
-        if (!dictionary_.buildingAt(candidate.row).isEmpty()) {
-            candidate.fit = buildingFit(candidate.row, tail, rows);
+        if (building.building >= 0) {
+            candidate.fit = buildingFit(building, named.value(building.building));
         } else if (note == kExceptBuildings) {
             candidate.fit = inBuilding ? NoteFit::Excluded : NoteFit::Generic;
         } else {
@@ -228,27 +260,20 @@ void AddressIndex::classify(AddressMatch& match, qsizetype townEnd) const {
     }
 }
 
-NoteFit AddressIndex::buildingFit(qsizetype row, QStringView tail,
-                                  const QList<qsizetype>& town) const {
-    const QString building = foldAddress(dictionary_.buildingAt(row));
-    const qsizetype at = tail.indexOf(building);
-    if (at < 0) {
+NoteFit AddressIndex::buildingFit(RowBuilding row, const BuildingInAddress& address) const {
+    if (!address.named) {
         return NoteFit::Excluded;
     }
-    const std::optional<int> floor = readFloor(tail.sliced(at + building.size()));
-    if (const std::optional<int> rowFloor = floorOfNote(foldAddress(dictionary_.noteAt(row)))) {
-        if (!floor) {
+    if (row.floor != kNoFloor) {
+        if (!address.floor) {
             return NoteFit::Generic;
         }
-        return *floor == *rowFloor ? NoteFit::Specific : NoteFit::Excluded;
+        return *address.floor == row.floor ? NoteFit::Specific : NoteFit::Excluded;
     }
-    // The row for the basement and floors not known: for every floor without a row of its own.
-    if (!floor || *floor <= 0) {
+    // The row for the basement and floors not known: for every floor without a code of its own.
+    if (!address.floor || *address.floor <= 0) {
         return NoteFit::Specific;
     }
-    const bool floorHasRow = std::any_of(town.begin(), town.end(), [&](qsizetype other) {
-        return dictionary_.buildingAt(other) == dictionary_.buildingAt(row) &&
-               floorOfNote(foldAddress(dictionary_.noteAt(other))) == floor;
-    });
-    return floorHasRow ? NoteFit::Excluded : NoteFit::Specific;
+    const QSet<int>& floors = buildings_[std::size_t(row.building)].floorsWithCodes;
+    return floors.contains(*address.floor) ? NoteFit::Excluded : NoteFit::Specific;
 }

@@ -2,8 +2,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "postal/postal_dictionary.h"
@@ -29,7 +32,8 @@ struct AddressMatch {
 class AddressIndex {
 public:
     explicit AddressIndex(const PostalDictionary& dictionary);
-    /// The index of the built-in dictionary, made on the first call (about 100 ms).
+    /// The index of the built-in dictionary, made on the first call (some 100 ms of processor
+    /// time besides reading the dictionary); safe to call from any thread.
     static const AddressIndex& builtIn();
 
     const PostalDictionary& dictionary() const { return dictionary_; }
@@ -37,8 +41,26 @@ public:
 
 private:
     QList<int> citiesAt(const QString& folded, qsizetype& pos) const;
+    // A high-rise building of a town: its folded name and the floors that have codes.
+    struct Building {
+        QString name;
+        QSet<int> floorsWithCodes;
+    };
+    // A row's building and floor (kNoFloor: the row of 地階・階層不明).
+    static constexpr int kNoFloor = std::numeric_limits<int>::min();
+    struct RowBuilding {
+        int building = -1;
+        int floor = kNoFloor;
+    };
+    // What the address's part after the town says of one building: named, and on which floor.
+    struct BuildingInAddress {
+        bool named = false;
+        std::optional<int> floor;
+    };
+
+    void indexBuilding(qsizetype row, int place, QStringView town, QHash<QString, int>& numbers);
     void classify(AddressMatch& match, qsizetype townEnd) const;
-    NoteFit buildingFit(qsizetype row, QStringView tail, const QList<qsizetype>& town) const;
+    NoteFit buildingFit(RowBuilding row, const BuildingInAddress& address) const;
 
     const PostalDictionary& dictionary_;
     std::vector<std::pair<QString, int>> prefectures_;  // folded name, prefecture number
@@ -46,6 +68,8 @@ private:
     QHash<QString, QList<int>> cities_;       // folded city name (also without its 郡) → places
     QHash<QString, QList<qsizetype>> towns_;  // place (one QChar) + folded town → rows
     QHash<int, QList<qsizetype>> cityRows_;   // place → rows without a town
+    std::vector<Building> buildings_;
+    std::vector<RowBuilding> rowBuildings_;  // by row
     qsizetype longestCity_ = 0;
     qsizetype longestTown_ = 0;
 };

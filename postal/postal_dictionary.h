@@ -30,8 +30,9 @@ class PostalDictionary {
 public:
     /// Reads the file's text; on a fault, nothing and the reason in `error`.
     static std::optional<PostalDictionary> fromTsv(QByteArray tsv, QString* error);
-    /// The dictionary compiled into the program, read on the first call (about 50 ms); safe to
-    /// call from any thread.
+    /// The dictionary compiled into the program, read on the first call and not before (some
+    /// 80 ms of processor time); safe to call from any thread, so a window can read it in the
+    /// background after its first paint.
     static const PostalDictionary& builtIn();
 
     /// The towns of a code, in Japan Post's order; none for an unknown code.

@@ -1,5 +1,6 @@
 #include "postal/postal_lookup.h"
 
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -50,9 +51,25 @@ bool rowAgrees(const AddressMatch& match, const PostalDictionary& dictionary, qs
 }  // namespace
 
 QStringList addressTextsOf(const PostalDictionary& dictionary, QStringView code) {
+    const std::optional<quint32> parsed = parsePostalCode(code);
+    if (!parsed) {
+        return {};
+    }
+    const auto [first, last] = dictionary.rowsOf(*parsed);
     QStringList texts;
-    for (const PostalEntry& entry : dictionary.entriesOf(code)) {
-        appendDistinct(texts, entry.placeText());
+    QSet<QString> seen;
+    for (qsizetype row = first; row < last; ++row) {
+        const int place = dictionary.placeAt(row);
+        QString text;
+        text.reserve(32);
+        text.append(dictionary.prefectureOf(place));
+        text.append(dictionary.cityOf(place));
+        text.append(dictionary.townAt(row));
+        text.append(dictionary.streetAt(row));
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            texts.append(std::move(text));
+        }
     }
     return texts;
 }
