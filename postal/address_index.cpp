@@ -125,8 +125,7 @@ AddressIndex::AddressIndex(const PostalDictionary& dictionary) : dictionary_(dic
         if (!dictionary.buildingAt(row).isEmpty()) {
             indexBuilding(row, place, key, buildingNumbers);
         }
-        QList<qsizetype>& rows = towns_[townKey(place, key)];
-        rows.append(row);
+        towns_[townKey(place, key)].append(row);
     }
 }
 
