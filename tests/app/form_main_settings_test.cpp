@@ -156,9 +156,11 @@ TEST_F(FormMainSettingsTest, AFailedWriteAtExitIsShownAndTheWindowStillCloses) {
     writeSettings(earlier);
     TForm_Main& window = start();
     window.Edit_Zip->setText(u"later"_s);
+    // A folder without new files alone would not stop the save: the file itself is locked.
     const LockedFolder lock(folder.path());
-    if (!lock.locked()) {
-        GTEST_SKIP() << "this file system lets the folder be written in any case";
+    const LockedFile lockedFile(path);
+    if (!lock.locked() || !lockedFile.locked()) {
+        GTEST_SKIP() << "this file system lets the file be written in any case";
     }
     window.close();
     EXPECT_FALSE(window.isVisible());
