@@ -15,6 +15,7 @@
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
+#include "tests/support/file_events.h"
 #include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
@@ -137,6 +138,21 @@ TEST_F(FormMainSettingsTest, ReadingFillsThePrinterLabelsThatTheRegistrationThen
     EXPECT_EQ(window.Label_Prn_Top->text(), u"31"_s);
     EXPECT_EQ(window.Label_Prn_Left->text(), u"-7"_s);
     EXPECT_EQ(window.NumEdit_ASlipno->Text(), u"41"_s);
+}
+
+// However large the file, a start reads it once and an exit writes it once.
+TEST_F(FormMainSettingsTest, TheFileIsReadOnceAtStartAndWrittenOnceAtExit) {
+    ASSERT_TRUE(QFile::copy(fixture(u"hand_written.ini"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    FileEvents events(folder.path(), u"rivo_Lbl_Post.ini"_s);
+    TForm_Main& window = start();
+    events.collect();
+    EXPECT_EQ(events.opens, 1);
+    EXPECT_EQ(events.writes, 0);
+    window.close();
+    events.collect();
+    EXPECT_EQ(events.opens, 1);
+    EXPECT_EQ(events.writes, 1);
 }
 
 TEST_F(FormMainSettingsTest, AnIndexOutsideAListChoosesNothingAndIsStoredAsMinusOne) {
