@@ -4,8 +4,8 @@
 #include <QList>
 
 #include "platform/app_error.h"
-#include "platform/safe_file_write.h"
 #include "platform/cp932.h"
+#include "platform/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 

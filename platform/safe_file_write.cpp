@@ -31,48 +31,38 @@ private:
     int fd_;
 };
 
+// Repeats a positioned read or write (pread, pwrite) from the start of the file until size
+// bytes are done; false on an error or an early end of the file.
+template <typename Transfer, typename Byte>
+bool transferWhole(Transfer transfer, int fd, Byte* data, qsizetype size) {
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n =
+            transfer(fd, data + done, static_cast<size_t>(size - done), static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 bool readWhole(int fd, QByteArray& bytes) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         return false;
     }
     bytes.resize(static_cast<qsizetype>(status.st_size));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
-                                  static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool writeWhole(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done),
-                     static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return transferWhole(::pread, fd, bytes.data(), bytes.size());
 }
 
 // The new bytes over the old ones, then the file cut to their length, then on disk.
 bool overwrite(int fd, const QByteArray& bytes) {
-    return writeWhole(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-           ::fsync(fd) == 0;
+    return transferWhole(::pwrite, fd, bytes.constData(), bytes.size()) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 // For a folder that takes no new file: the file keeps its place, owner and permissions.

@@ -3,7 +3,6 @@
 // the window closes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,9 +10,8 @@
 
 #include "app/form_main.h"
 #include "platform/cp932.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
 #include "platform/pack_printer.h"
+#include "tests/bench/qt_benchmark_main.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -110,14 +108,5 @@ BENCHMARK(Exit)->Arg(0)->Arg(kLargeFileBytes)->Unit(benchmark::kMillisecond)->It
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
