@@ -211,7 +211,7 @@ std::optional<AddressLines> splitLong(QStringView address, QStringView building)
 AddressLines withBuilding(QStringView address, QStringView building) {
     if (address.isEmpty()) {
         // A building alone is all the address there is.
-        return building.isEmpty() ? AddressLines{} : splitAddress(building);
+        return building.isEmpty() ? AddressLines{} : withBuilding(building, {});
     }
     if (address.size() > kAddressLineLimit) {
         if (const std::optional<AddressLines> lines = splitLong(address, building)) {
@@ -219,29 +219,6 @@ AddressLines withBuilding(QStringView address, QStringView building) {
         }
     }
     return {address.toString(), building.toString()};
-}
-
-// Where a typed blank ends the street number: the building follows it. A blank after 丁目 or
-// 番 that the rest of the number follows ("一丁目 2-3") is no such blank.
-std::optional<qsizetype> buildingBlank(QStringView address) {
-    for (qsizetype i = 1; i < address.size(); ++i) {
-        if (!isBlank(address.at(i)) || isBlank(address.at(i - 1))) {
-            continue;
-        }
-        const QStringView before = trimmedBlanks(address.first(i));
-        const QStringView after = trimmedBlanks(address.sliced(i));
-        const std::optional<NumberGroup> street = streetNumber(before);
-        if (after.isEmpty() || !street || street->end != before.size()) {
-            continue;
-        }
-        const bool numberGoesOn =
-            (street->lastMark == Mark::Chome || street->lastMark == Mark::Ban) &&
-            numberStartsAt(after, 0);
-        if (!numberGoesOn) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -252,17 +229,9 @@ qsizetype streetNumberEnd(QStringView address) {
 }
 
 AddressLines splitAddress(QStringView address) {
-    const QStringView text = trimmedBlanks(address);
-    if (const std::optional<qsizetype> blank = buildingBlank(text)) {
-        return withBuilding(trimmedBlanks(text.first(*blank)), trimmedBlanks(text.sliced(*blank)));
-    }
-    return withBuilding(text, {});
+    return withBuilding(trimmedBlanks(address), {});
 }
 
 AddressLines splitAddress(QStringView address, QStringView building) {
-    const QStringView buildingText = trimmedBlanks(building);
-    if (buildingText.isEmpty()) {
-        return splitAddress(address);
-    }
-    return withBuilding(trimmedBlanks(address), buildingText);
+    return withBuilding(trimmedBlanks(address), trimmedBlanks(building));
 }

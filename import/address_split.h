@@ -14,13 +14,12 @@ struct AddressLines {
     bool operator==(const AddressLines&) const = default;
 };
 
-/// Splits an address into the two address fields. A blank typed after the street number
-/// starts the building, which goes to the second field, whatever the length. Without one, an
-/// address longer than kAddressLineLimit is split at the most natural boundary that leaves
-/// both fields within the limit: after the street number (before the building), before the
-/// street number, then after a blank or an administrative word (都, 道, 府, 県, 郡, 市, 区, 町,
-/// 村). Nothing is ever cut away: when no boundary fits, the first field keeps it all. Blanks
-/// at either end of each field are dropped.
+/// Splits an address into the two address fields. One that fits the first field stays there
+/// whole. A longer one is split at the most natural boundary that leaves both fields within
+/// kAddressLineLimit: after the street number (before the building, where a typed blank
+/// usually stands), before the street number, then after the last blank or administrative word
+/// (都, 道, 府, 県, 郡, 市, 区, 町, 村) that fits. Nothing is ever cut away: when no boundary
+/// fits, the first field keeps it all. Blanks at either end of each field are dropped.
 AddressLines splitAddress(QStringView address);
 
 /// The same with the building already apart (a form's 建物名 field): the building goes to the

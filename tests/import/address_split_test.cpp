@@ -15,25 +15,14 @@ void PrintTo(const AddressLines& lines, std::ostream* out) {
 
 namespace {
 
-TEST(SplitAddress, ATypedBlankAfterTheStreetNumberStartsTheBuilding) {
+TEST(SplitAddress, AnAddressThatFitsStaysWhole) {
     const struct {
         QString address;
         AddressLines expected;
     } cases[] = {
         {u"東京都千代田区千代田1-1"_s, {u"東京都千代田区千代田1-1"_s, {}}},
-        {u"東京都千代田区千代田1-1 サンプルビル3F"_s,
-         {u"東京都千代田区千代田1-1"_s, u"サンプルビル3F"_s}},
-        {u"東京都港区六本木６－１０－１　六本木ヒルズ森タワー45階"_s,
-         {u"東京都港区六本木６－１０－１"_s, u"六本木ヒルズ森タワー45階"_s}},
-        {u"大阪府大阪市北区梅田1丁目2番3号  梅田ハイツ 101"_s,
-         {u"大阪府大阪市北区梅田1丁目2番3号"_s, u"梅田ハイツ 101"_s}},
-        {u"  東京都千代田区千代田1-1 3F\t"_s, {u"東京都千代田区千代田1-1"_s, u"3F"_s}},
-        // Blanks before the street number, or inside it, are no building.
-        {u"東京都 千代田区千代田1-1"_s, {u"東京都 千代田区千代田1-1"_s, {}}},
-        {u"千代田区千代田一丁目 1-1 サンプル荘"_s,
-         {u"千代田区千代田一丁目 1-1"_s, u"サンプル荘"_s}},
-        {u"東京都千代田区 三番町1-2"_s, {u"東京都千代田区 三番町1-2"_s, {}}},
-        // Glued to the street number, a building stays while the address fits.
+        {u"  東京都千代田区千代田1-1 サンプルビル3F\t"_s,
+         {u"東京都千代田区千代田1-1 サンプルビル3F"_s, {}}},
         {u"東京都千代田区千代田1-1サンプルビル3F"_s,
          {u"東京都千代田区千代田1-1サンプルビル3F"_s, {}}},
         {QString(), {}},
@@ -55,6 +44,14 @@ TEST(SplitAddress, ALongAddressSplitsAtItsMostNaturalBoundary) {
         {u"神奈川県横浜市港北区新横浜三丁目1番地2サンプルガーデンテラス新横浜第二1201号室"_s,
          {u"神奈川県横浜市港北区新横浜三丁目1番地2"_s,
           u"サンプルガーデンテラス新横浜第二1201号室"_s}},
+        // The typed blank after the street number; blanks inside the number do not count.
+        {u"東京都港区六本木６－１０－１　六本木ヒルズ森タワー４５階サンプルオフィス第一会議室"_s,
+         {u"東京都港区六本木６－１０－１"_s,
+          u"六本木ヒルズ森タワー４５階サンプルオフィス第一会議室"_s}},
+        {u"東京都千代田区千代田一丁目 1-1 サンプルレジデンス千代田グランドタワー2201"_s,
+         {u"東京都千代田区千代田一丁目 1-1"_s, u"サンプルレジデンス千代田グランドタワー2201"_s}},
+        {u"東京都千代田区 三番町1-2 サンプルレジデンス三番町グランドタワー第二別館2201"_s,
+         {u"東京都千代田区 三番町1-2"_s, u"サンプルレジデンス三番町グランドタワー第二別館2201"_s}},
         // The numbers of 4条 and 第2地割 belong to the town.
         {u"北海道旭川市4条通8丁目1-1サンプルグランドレジデンス旭川駅前タワー1502号室"_s,
          {u"北海道旭川市4条通8丁目1-1"_s, u"サンプルグランドレジデンス旭川駅前タワー1502号室"_s}},
@@ -81,8 +78,8 @@ TEST(SplitAddress, ALongAddressSplitsAtItsMostNaturalBoundary) {
 TEST(SplitAddress, ABuildingApartGoesToTheSecondField) {
     EXPECT_EQ(splitAddress(u"東京都千代田区千代田1-1", u" サンプルビル3F "),
               (AddressLines{u"東京都千代田区千代田1-1"_s, u"サンプルビル3F"_s}));
-    EXPECT_EQ(splitAddress(u"東京都千代田区千代田1-1 3F", u""),
-              (AddressLines{u"東京都千代田区千代田1-1"_s, u"3F"_s}));
+    EXPECT_EQ(splitAddress(u"東京都千代田区千代田1-1 3F", u" "),
+              (AddressLines{u"東京都千代田区千代田1-1 3F"_s, {}}));
     EXPECT_EQ(splitAddress(u"", u"サンプルビル3F"), (AddressLines{u"サンプルビル3F"_s, {}}));
     // The tail of a long address goes in front of the building, a blank between.
     EXPECT_EQ(
