@@ -189,6 +189,16 @@ press() {
     xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers "$2"
 }
+# Checks that the program's message box shows and answers it with Return; leaves the program's
+# exit status in exit_status.
+answer_box() {
+    local pid=$1 what=$2 box
+    box=$(wait_window "rivo_rivo_Lbl_Post")
+    check "$what" test -n "$box"
+    [ -n "$box" ] && press "$box" Return
+    exit_status=0
+    wait_exit "$pid" || exit_status=$?
+}
 
 home=$work/home
 user_folder=$home/.local/share/rivo_lbl_post
@@ -218,12 +228,8 @@ if [ -n "$window" ]; then
 
     # F2 and Yes close the window, which writes the settings file.
     press "$window" F2
-    box=$(wait_window "rivo_rivo_Lbl_Post")
-    check "F2 asks before closing" test -n "$box"
-    [ -n "$box" ] && press "$box" Return
-    status=0
-    wait_exit "$program_pid" || status=$?
-    check "the window closes with exit code 0" test "$status" -eq 0
+    answer_box "$program_pid" "F2 asks before closing"
+    check "the window closes with exit code 0" test "$exit_status" -eq 0
     check "settings written in the per-user folder" test -f "$user_folder/rivo_Lbl_Post.ini"
     check "nothing written in the folder it was started in" \
         test -z "$(find "$home" "$work/elsewhere" -maxdepth 1 -type f)"
@@ -238,12 +244,8 @@ fi
     >/dev/null 2>"$work/refused.log" &
 refused_pid=$!
 pids+=("$refused_pid")
-box=$(wait_window "rivo_rivo_Lbl_Post")
-check "a missing folder is reported in a message box" test -n "$box"
-[ -n "$box" ] && press "$box" Return
-status=0
-wait_exit "$refused_pid" || status=$?
-check "a missing folder ends the program with exit code 2" test "$status" -eq 2
+answer_box "$refused_pid" "a missing folder is reported in a message box"
+check "a missing folder ends the program with exit code 2" test "$exit_status" -eq 2
 check "a missing folder is named in Japanese on standard error" \
     contains "$(cat "$work/refused.log")" "フォルダ $missing が見つかりません"
 
