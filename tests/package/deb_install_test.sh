@@ -166,7 +166,8 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=$display
 
-# The first shown window whose title matches the pattern, or nothing after 20 seconds.
+# The first shown window whose title matches the pattern, or nothing after 20 seconds. Patterns
+# are plain ASCII, so they match whatever the locale.
 wait_window() {
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
@@ -208,7 +209,8 @@ gui_env=(env -i "PATH=$path" "HOME=$home" "XDG_RUNTIME_DIR=$runtime" LANG=C.UTF-
 (cd "$home" && exec "${gui_env[@]}" "${command[@]}") >"$work/window.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(wait_window "送り状印刷")
+main_window_title="^rivo.*ver"
+window=$(wait_window "$main_window_title")
 check "the window comes up" test -n "$window"
 if [ -n "$window" ]; then
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
@@ -224,7 +226,8 @@ if [ -n "$window" ]; then
     status=0
     (cd "$work/elsewhere" && timeout 20 "${gui_env[@]}" rivo_lbl_post) >/dev/null 2>&1 || status=$?
     check "a second start in another folder ends at once (exit code 0)" test "$status" -eq 0
-    check "one window only" test "$(xdotool search --onlyvisible --name "送り状印刷" | wc -l)" -eq 1
+    check "one window only" \
+        test "$(xdotool search --onlyvisible --name "$main_window_title" | wc -l)" -eq 1
 
     # F2 and Yes close the window, which writes the settings file.
     press "$window" F2
