@@ -91,13 +91,13 @@ done
 # Every dependency is present on this machine (for alternatives, one of them), as apt would
 # have installed it.
 present() {
-    local spec package status version
-    spec=$(trim "$1")
-    package=${spec%% *}
+    local relation package status version
+    relation=$(trim "$1")
+    package=${relation%% *}
     package=${package%%:*}
     while read -r status version; do
         [ "$status" = installed ] || continue
-        if [[ $spec =~ \((<<|<=|=|>=|>>)\ ([^\)]+)\) ]]; then
+        if [[ $relation =~ \((<<|<=|=|>=|>>)\ ([^\)]+)\) ]]; then
             dpkg --compare-versions "$version" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" && return 0
         else
             return 0
