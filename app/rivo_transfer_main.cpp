@@ -37,6 +37,10 @@ int main(int argc, char* argv[]) {
     installJapaneseTranslation(application);
     QCommandLineParser commandLine;
     const WorkingFolderOptions folderOptions(commandLine);
+    const QCommandLineOption checkPostalOption(
+        QStringLiteral("check-postal"),
+        QStringLiteral("郵便番号と住所が合っているかを \"postal\" 欄に加えます。"));
+    commandLine.addOption(checkPostalOption);
     try {
         parseCommandLine(commandLine, QCoreApplication::arguments(), PlainArguments::Refused);
         // The transfer reads no file of the folder; it is checked all the same, as every program
@@ -60,7 +64,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The postal-code dictionary is read only when asked for.
-    const bool checkPostal = application.arguments().contains(QStringLiteral("--check-postal"));
+    const bool checkPostal = commandLine.isSet(checkPostalOption);
 
     // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
     const QString text = QString::fromUtf8(bytes);
