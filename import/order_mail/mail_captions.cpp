@@ -1,0 +1,662 @@
+#include "import/order_mail/mail_captions.h"
+
+#include <QHash>
+#include <QList>
+#include <algorithm>
+#include <optional>
+
+#include "import/order_mail/line_content.h"
+
+namespace {
+
+using Kind = CaptionedLine::Kind;
+
+template <typename T>
+struct Word {
+    QStringView text;
+    T meaning;
+};
+
+const Word<MailBlock> kBlockWords[] = {
+    {u"お届け先", MailBlock::Recipient},     {u"お届先", MailBlock::Recipient},
+    {u"届け先", MailBlock::Recipient},       {u"届先", MailBlock::Recipient},
+    {u"ご送付先", MailBlock::Recipient},     {u"送付先", MailBlock::Recipient},
+    {u"ご配送先", MailBlock::Recipient},     {u"配送先", MailBlock::Recipient},
+    {u"お送り先", MailBlock::Recipient},     {u"送り先", MailBlock::Recipient},
+    {u"ご発送先", MailBlock::Recipient},     {u"発送先", MailBlock::Recipient},
+    {u"配達先", MailBlock::Recipient},       {u"宛先", MailBlock::Recipient},
+    {u"出荷先", MailBlock::Recipient},       {u"納品先", MailBlock::Recipient},
+    {u"お受取人", MailBlock::Recipient},     {u"受取人情報", MailBlock::Recipient},
+    {u"ギフト送付先", MailBlock::Recipient}, {u"ご注文者", MailBlock::Orderer},
+    {u"注文者", MailBlock::Orderer},         {u"ご注文主", MailBlock::Orderer},
+    {u"注文主", MailBlock::Orderer},         {u"ご購入者", MailBlock::Orderer},
+    {u"購入者", MailBlock::Orderer},         {u"ご請求先", MailBlock::Orderer},
+    {u"請求先", MailBlock::Orderer},         {u"ご依頼主", MailBlock::Orderer},
+    {u"依頼主", MailBlock::Orderer},         {u"ご依頼人", MailBlock::Orderer},
+    {u"依頼人", MailBlock::Orderer},         {u"お客様", MailBlock::Orderer},
+    {u"差出人", MailBlock::Orderer},         {u"ご契約者", MailBlock::Orderer},
+    {u"契約者", MailBlock::Orderer},
+};
+
+const Word<MailField> kFieldWords[] = {
+    {u"お名前", MailField::Name},
+    {u"御名前", MailField::Name},
+    {u"おなまえ", MailField::Name},
+    {u"名前", MailField::Name},
+    {u"氏名", MailField::Name},
+    {u"ご氏名", MailField::Name},
+    {u"御氏名", MailField::Name},
+    {u"姓名", MailField::Name},
+    {u"宛名", MailField::Name},
+    {u"受取人", MailField::Name},
+    {u"受取人名", MailField::Name},
+    {u"受取人氏名", MailField::Name},
+    {u"受取人様", MailField::Name},
+    {u"ご芳名", MailField::Name},
+    {u"芳名", MailField::Name},
+    {u"フルネーム", MailField::Name},
+    {u"Name", MailField::Name},
+    {u"NAME", MailField::Name},
+    {u"name", MailField::Name},
+    {u"姓", MailField::FamilyName},
+    {u"苗字", MailField::FamilyName},
+    {u"名字", MailField::FamilyName},
+    {u"名", MailField::GivenName},
+    {u"フリガナ", MailField::Reading},
+    {u"ふりがな", MailField::Reading},
+    {u"ﾌﾘｶﾞﾅ", MailField::Reading},
+    {u"カナ", MailField::Reading},
+    {u"ｶﾅ", MailField::Reading},
+    {u"かな", MailField::Reading},
+    {u"ヨミガナ", MailField::Reading},
+    {u"よみがな", MailField::Reading},
+    {u"読み", MailField::Reading},
+    {u"よみ", MailField::Reading},
+    {u"セイ", MailField::Reading},
+    {u"メイ", MailField::Reading},
+    {u"カナ氏名", MailField::Reading},
+    {u"フリガナ氏名", MailField::Reading},
+    {u"会社名", MailField::Company},
+    {u"会社", MailField::Company},
+    {u"会社・団体名", MailField::Company},
+    {u"社名", MailField::Company},
+    {u"法人名", MailField::Company},
+    {u"企業名", MailField::Company},
+    {u"団体名", MailField::Company},
+    {u"組織名", MailField::Company},
+    {u"屋号", MailField::Company},
+    {u"貴社名", MailField::Company},
+    {u"御社名", MailField::Company},
+    {u"勤務先", MailField::Company},
+    {u"店舗名", MailField::Company},
+    {u"部署名", MailField::Department},
+    {u"部署", MailField::Department},
+    {u"所属部署", MailField::Department},
+    {u"所属", MailField::Department},
+    {u"部課名", MailField::Department},
+    {u"部門", MailField::Department},
+    {u"郵便番号", MailField::PostalCode},
+    {u"〒", MailField::PostalCode},
+    {u"〒番号", MailField::PostalCode},
+    {u"郵便", MailField::PostalCode},
+    {u"ゆうびんばんごう", MailField::PostalCode},
+    {u"ZIP", MailField::PostalCode},
+    {u"Zip", MailField::PostalCode},
+    {u"zip", MailField::PostalCode},
+    {u"ZIP CODE", MailField::PostalCode},
+    {u"Zip Code", MailField::PostalCode},
+    {u"Zip code", MailField::PostalCode},
+    {u"Postal Code", MailField::PostalCode},
+    {u"Postal code", MailField::PostalCode},
+    {u"都道府県", MailField::Prefecture},
+    {u"都道府県名", MailField::Prefecture},
+    {u"県名", MailField::Prefecture},
+    {u"市区町村", MailField::City},
+    {u"市区町村名", MailField::City},
+    {u"市町村", MailField::City},
+    {u"市町村名", MailField::City},
+    {u"市区郡", MailField::City},
+    {u"住所", MailField::Address},
+    {u"ご住所", MailField::Address},
+    {u"御住所", MailField::Address},
+    {u"おところ", MailField::Address},
+    {u"所在地", MailField::Address},
+    {u"ご所在地", MailField::Address},
+    {u"住所1", MailField::Address},
+    {u"ご住所1", MailField::Address},
+    {u"住所①", MailField::Address},
+    {u"おところ1", MailField::Address},
+    {u"おところ①", MailField::Address},
+    {u"Address", MailField::Address},
+    {u"ADDRESS", MailField::Address},
+    {u"address", MailField::Address},
+    {u"都道府県・市区町村", MailField::Address},
+    {u"都道府県市区町村", MailField::Address},
+    {u"市区町村・番地", MailField::Address},
+    {u"市区町村番地", MailField::Address},
+    {u"番地", MailField::Street},
+    {u"町名・番地", MailField::Street},
+    {u"町名番地", MailField::Street},
+    {u"町域・番地", MailField::Street},
+    {u"町名・番地等", MailField::Street},
+    {u"丁目・番地", MailField::Street},
+    {u"番地以降", MailField::Street},
+    {u"町名", MailField::Street},
+    {u"町域", MailField::Street},
+    {u"以降の住所", MailField::Street},
+    {u"それ以降の住所", MailField::Street},
+    {u"番地・建物名", MailField::Street},
+    {u"住所2", MailField::Building},
+    {u"ご住所2", MailField::Building},
+    {u"住所②", MailField::Building},
+    {u"住所3", MailField::Building},
+    {u"おところ2", MailField::Building},
+    {u"おところ②", MailField::Building},
+    {u"建物名", MailField::Building},
+    {u"建物", MailField::Building},
+    {u"建物名等", MailField::Building},
+    {u"建物名・部屋番号", MailField::Building},
+    {u"建物名・部屋番号等", MailField::Building},
+    {u"建物名・号室", MailField::Building},
+    {u"建物・部屋番号", MailField::Building},
+    {u"マンション名", MailField::Building},
+    {u"マンション・ビル名", MailField::Building},
+    {u"マンション名・部屋番号", MailField::Building},
+    {u"ビル・マンション名", MailField::Building},
+    {u"ビル名", MailField::Building},
+    {u"アパート名", MailField::Building},
+    {u"アパート・マンション名", MailField::Building},
+    {u"部屋番号", MailField::Building},
+    {u"号室", MailField::Building},
+    {u"電話番号", MailField::Telephone},
+    {u"お電話番号", MailField::Telephone},
+    {u"御電話番号", MailField::Telephone},
+    {u"電話", MailField::Telephone},
+    {u"お電話", MailField::Telephone},
+    {u"御電話", MailField::Telephone},
+    {u"でんわ", MailField::Telephone},
+    {u"おでんわ", MailField::Telephone},
+    {u"でんわばんごう", MailField::Telephone},
+    {u"TEL", MailField::Telephone},
+    {u"Tel", MailField::Telephone},
+    {u"tel", MailField::Telephone},
+    {u"TEL番号", MailField::Telephone},
+    {u"Phone", MailField::Telephone},
+    {u"PHONE", MailField::Telephone},
+    {u"phone", MailField::Telephone},
+    {u"Telephone", MailField::Telephone},
+    {u"℡", MailField::Telephone},
+    {u"携帯", MailField::Telephone},
+    {u"携帯番号", MailField::Telephone},
+    {u"携帯電話", MailField::Telephone},
+    {u"携帯電話番号", MailField::Telephone},
+    {u"連絡先", MailField::Telephone},
+    {u"ご連絡先", MailField::Telephone},
+    {u"連絡先電話番号", MailField::Telephone},
+    {u"連絡先TEL", MailField::Telephone},
+    {u"日中連絡先", MailField::Telephone},
+    {u"日中の連絡先", MailField::Telephone},
+    {u"日中連絡先電話番号", MailField::Telephone},
+    {u"自宅電話", MailField::Telephone},
+    {u"自宅電話番号", MailField::Telephone},
+    {u"固定電話", MailField::Telephone},
+    {u"緊急連絡先", MailField::Telephone},
+    {u"注文番号", MailField::OrderNumber},
+    {u"ご注文番号", MailField::OrderNumber},
+    {u"受注番号", MailField::OrderNumber},
+    {u"オーダー番号", MailField::OrderNumber},
+    {u"注文ID", MailField::OrderNumber},
+    {u"注文No", MailField::OrderNumber},
+    {u"注文NO", MailField::OrderNumber},
+    {u"ご注文No", MailField::OrderNumber},
+    {u"Order No", MailField::OrderNumber},
+    {u"FAX", MailField::Other},
+    {u"Fax", MailField::Other},
+    {u"fax", MailField::Other},
+    {u"FAX番号", MailField::Other},
+    {u"ファックス", MailField::Other},
+    {u"ファクス", MailField::Other},
+    {u"メール", MailField::Other},
+    {u"メールアドレス", MailField::Other},
+    {u"Eメール", MailField::Other},
+    {u"E-mail", MailField::Other},
+    {u"E-Mail", MailField::Other},
+    {u"e-mail", MailField::Other},
+    {u"Email", MailField::Other},
+    {u"EMAIL", MailField::Other},
+    {u"email", MailField::Other},
+    {u"MAIL", MailField::Other},
+    {u"Mail", MailField::Other},
+    {u"mail", MailField::Other},
+    {u"PCメール", MailField::Other},
+    {u"携帯メール", MailField::Other},
+    {u"携帯メールアドレス", MailField::Other},
+    {u"携帯アドレス", MailField::Other},
+};
+
+// The section headings of the rest of a mail, when they stand undecorated on a line.
+const QStringView kOtherHeadings[] = {
+    u"ご注文内容", u"ご注文商品",   u"注文内容",       u"注文商品",       u"ご注文明細",
+    u"注文明細",   u"ご購入商品",   u"購入商品",       u"お買い上げ商品", u"商品",
+    u"商品情報",   u"お支払い方法", u"お支払方法",     u"お支払い",       u"支払方法",
+    u"支払い方法", u"決済方法",     u"配送方法",       u"お届け方法",     u"配送情報",
+    u"お届け日時", u"備考",         u"その他",         u"ご注文情報",     u"注文情報",
+    u"受注情報",   u"お問い合わせ", u"お問い合わせ先", u"ショップ情報",   u"店舗情報",
+    u"販売元",     u"発送元",       u"ご請求金額",     u"お支払い金額",   u"合計",
+};
+
+// A word table looked up by its first character, longest words first.
+template <typename T>
+class WordIndex {
+public:
+    template <std::size_t N>
+    explicit WordIndex(const Word<T> (&words)[N]) {
+        for (const Word<T>& word : words) {
+            index_[word.text.front().unicode()].append(word);
+        }
+        for (auto& list : index_) {
+            std::stable_sort(list.begin(), list.end(), [](const Word<T>& a, const Word<T>& b) {
+                return a.text.size() > b.text.size();
+            });
+        }
+    }
+
+    /// The longest word at the position that passes the test of what follows it.
+    template <typename Follows>
+    std::optional<Word<T>> at(QStringView key, qsizetype pos, Follows follows) const {
+        if (pos >= key.size()) {
+            return std::nullopt;
+        }
+        const auto found = index_.constFind(key.at(pos).unicode());
+        if (found == index_.cend()) {
+            return std::nullopt;
+        }
+        for (const Word<T>& word : *found) {
+            if (key.sliced(pos).startsWith(word.text) && follows(word, pos + word.text.size())) {
+                return word;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    QHash<char16_t, QList<Word<T>>> index_;
+};
+
+const WordIndex<MailBlock>& blockWords() {
+    static const WordIndex<MailBlock> index(kBlockWords);
+    return index;
+}
+
+const WordIndex<MailField>& fieldWords() {
+    static const WordIndex<MailField> index(kFieldWords);
+    return index;
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool isDecoration(QChar c) {
+    return QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
+}
+
+bool isOpener(QChar c) {
+    return QStringView(u"【[〔<《≪〈「『(｛{").contains(c);
+}
+
+bool isCloser(QChar c) {
+    return QStringView(u"】]〕>》≫〉」』)｝}").contains(c);
+}
+
+// What may stand between a caption and its value.
+bool isSeparator(QChar c) {
+    return isBlank(c) || isCloser(c) || isDecoration(c) || QStringView(u":=→⇒/.、,…").contains(c);
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype skipLeading(QStringView key, qsizetype pos) {
+    while (pos < key.size() &&
+           (isBlank(key.at(pos)) || isDecoration(key.at(pos)) || isOpener(key.at(pos)))) {
+        ++pos;
+    }
+    return pos;
+}
+
+qsizetype skipSeparators(QStringView key, qsizetype pos) {
+    while (pos < key.size() && isSeparator(key.at(pos))) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool isSeparatorLine(QStringView key) {
+    int marks = 0;
+    for (const QChar c : key) {
+        if (isDecoration(c) || QStringView(u"#+.。/\\").contains(c)) {
+            ++marks;
+        } else if (!isBlank(c)) {
+            return false;
+        }
+    }
+    return marks >= 3;
+}
+
+// A field caption ends where a separator, a qualifier in brackets or the line's end follows;
+// the number captions may run straight into their digits (TEL03-…, 〒100-…).
+bool captionEndsAt(QStringView key, const Word<MailField>& word, qsizetype end) {
+    if (end >= key.size() || isSeparator(key.at(end)) || isOpener(key.at(end))) {
+        return true;
+    }
+    const QStringView rest = key.sliced(end);
+    const bool name = word.meaning == MailField::Name || word.meaning == MailField::FamilyName ||
+                      word.meaning == MailField::GivenName;
+    for (const QStringView suffix : {u"以下", u"以降", u"等", u"など", u"フリガナ", u"ふりがな",
+                                     u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+        const bool reading =
+            !suffix.startsWith(u"以") && !suffix.startsWith(u"等") && !suffix.startsWith(u"な");
+        if (reading && !name) {
+            continue;
+        }
+        if (rest.startsWith(suffix) &&
+            (end + suffix.size() >= key.size() || isSeparator(key.at(end + suffix.size())) ||
+             isOpener(key.at(end + suffix.size())))) {
+            return true;
+        }
+    }
+    if (word.text == u"〒") {
+        return true;
+    }
+    const bool number = word.meaning == MailField::PostalCode ||
+                        word.meaning == MailField::Telephone ||
+                        word.meaning == MailField::OrderNumber;
+    return number && (isAsciiDigit(key.at(end)) || key.at(end) == u'〒' || key.at(end) == u'+');
+}
+
+bool isReadingWord(QStringView text) {
+    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな",
+                                   u"ヨミ", u"よみ", u"セイ", u"メイ"}) {
+        if (text.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct FieldCaption {
+    MailField field = MailField::None;
+    MailBlock block = MailBlock::None;
+    qsizetype end = 0;
+};
+
+// A reading written straight after a name caption (氏名カナ, お名前フリガナ).
+qsizetype readingSuffix(QStringView key, qsizetype pos) {
+    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            return word.size();
+        }
+    }
+    return 0;
+}
+
+// The qualifiers in brackets after a caption: (フリガナ) makes it a reading, (姓) and (名) a
+// part of the name, (お届け先) a block, (建物名) the building; others ((必須), (漢字)) are skipped.
+void readQualifiers(QStringView key, FieldCaption& caption) {
+    for (;;) {
+        // 建物名等, 市区町村以下: the rest of the address from the city on.
+        if (const QStringView rest = key.sliced(caption.end);
+            rest.startsWith(u"以下") || rest.startsWith(u"以降")) {
+            caption.field = caption.field == MailField::City ? MailField::Address : caption.field;
+            caption.end += 2;
+            continue;
+        }
+        if (const QStringView rest = key.sliced(caption.end);
+            rest.startsWith(u"等") || rest.startsWith(u"など")) {
+            caption.end += rest.startsWith(u"等") ? 1 : 2;
+            continue;
+        }
+        if (const qsizetype suffix = readingSuffix(key, caption.end);
+            suffix > 0 &&
+            (caption.field == MailField::Name || caption.field == MailField::FamilyName ||
+             caption.field == MailField::GivenName)) {
+            caption.field = MailField::Reading;
+            caption.end += suffix;
+            continue;
+        }
+        qsizetype open = caption.end;
+        while (open < key.size() && isBlank(key.at(open))) {
+            ++open;
+        }
+        if (open >= key.size() || !isOpener(key.at(open))) {
+            return;
+        }
+        qsizetype close = open + 1;
+        while (close < key.size() && close - open <= 20 && !isCloser(key.at(close))) {
+            ++close;
+        }
+        if (close >= key.size() || !isCloser(key.at(close))) {
+            return;
+        }
+        const QStringView inside = key.sliced(open + 1, close - open - 1).trimmed();
+        // A qualifier stands between the caption and its separator: "お名前（フリガナ）：",
+        // while "会社名 (株)サンプル" is a value.
+        const bool beforeValue = close + 1 >= key.size() || isSeparator(key.at(close + 1)) ||
+                                 isOpener(key.at(close + 1));
+        if (inside.isEmpty() || hasDigit(inside) || !beforeValue) {
+            return;
+        }
+        if (isReadingWord(inside)) {
+            caption.field = MailField::Reading;
+        } else if (caption.field == MailField::Name && inside == u"姓") {
+            caption.field = MailField::FamilyName;
+        } else if (caption.field == MailField::Name && inside == u"名") {
+            caption.field = MailField::GivenName;
+        } else if (caption.field == MailField::Address &&
+                   (inside.contains(u"建物") || inside.contains(u"マンション") ||
+                    inside.contains(u"ビル"))) {
+            caption.field = MailField::Building;
+        } else if (const std::optional<Word<MailBlock>> block =
+                       blockWords().at(inside, 0, [](const auto&, qsizetype) { return true; })) {
+            caption.block = block->meaning;
+        }
+        caption.end = close + 1;
+    }
+}
+
+std::optional<FieldCaption> fieldCaptionAt(QStringView key, qsizetype pos, bool afterBlock) {
+    const std::optional<Word<MailField>> word = fieldWords().at(
+        key, pos,
+        [&](const Word<MailField>& w, qsizetype end) { return captionEndsAt(key, w, end); });
+    if (!word) {
+        return std::nullopt;
+    }
+    FieldCaption caption{word->meaning, MailBlock::None, pos + word->text.size()};
+    // お届け先名, お客様名: after a block word, 名 is the whole name.
+    if (afterBlock && caption.field == MailField::GivenName) {
+        caption.field = MailField::Name;
+    }
+    readQualifiers(key, caption);
+    return caption;
+}
+
+// What may follow a block word before the field caption or the end: 様, 1, ①, の, 情報 …
+qsizetype skipBlockSuffix(QStringView key, qsizetype pos) {
+    for (const QStringView word : {u"様", u"さま"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            pos += word.size();
+        }
+    }
+    while (pos < key.size() &&
+           (isAsciiDigit(key.at(pos)) || QStringView(u"①②③④⑤⑥⑦⑧⑨").contains(key.at(pos)))) {
+        ++pos;
+    }
+    if (key.sliced(pos).startsWith(u"の")) {
+        ++pos;
+    }
+    for (const QStringView word : {u"情報", u"詳細", u"ご"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            pos += word.size();
+        }
+    }
+    return pos;
+}
+
+// The value from pos to the line's end, without blanks, decorations and unmatched closing
+// brackets at its end.
+QString valueFrom(const MailLine& line, qsizetype pos) {
+    const QStringView key = line.key;
+    qsizetype end = key.size();
+    while (end > pos) {
+        const QChar c = key.at(end - 1);
+        const bool unmatched = isCloser(c) && !std::any_of(key.begin() + pos, key.begin() + end - 1,
+                                                           [](QChar o) { return isOpener(o); });
+        if (!isBlank(c) && !isDecoration(c) && !unmatched) {
+            break;
+        }
+        --end;
+    }
+    return trimmedBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
+}
+
+bool isOtherHeadingWord(QStringView core) {
+    for (const QStringView word : kOtherHeadings) {
+        if (core == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a decorated line without its decorations at either end.
+QStringView decorationCore(QStringView key, qsizetype start) {
+    QStringView core = key.sliced(start);
+    while (!core.isEmpty() && (isBlank(core.back()) || isDecoration(core.back()) ||
+                               isCloser(core.back()) || core.back() == u':')) {
+        core.chop(1);
+    }
+    return core;
+}
+
+// A short decorated line about another part of the mail.
+bool isSectionHeading(QStringView core) {
+    if (core.isEmpty() || core.size() > 20 || hasDigit(core) || core.contains(u':')) {
+        return false;
+    }
+    for (const QStringView word :
+         {u"商品",     u"注文内容",   u"注文明細",   u"明細",     u"支払",       u"決済",
+          u"配送方法", u"配送情報",   u"お届け日",   u"希望日",   u"時間帯",     u"備考",
+          u"連絡事項", u"問い合わせ", u"問合せ",     u"ショップ", u"店舗",       u"販売",
+          u"合計",     u"金額",       u"ポイント",   u"クーポン", u"ご案内",     u"お知らせ",
+          u"注意",     u"特記事項",   u"メッセージ", u"のし",     u"ラッピング", u"領収"}) {
+        if (core.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the value after an unknown caption starts: after "word：", after a bracketed word at
+// the start (【word】, [word], ＜word＞), or at the end of a decorated word alone on its line.
+std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
+    const qsizetype colon = key.indexOf(u':', start);
+    if (colon > start && colon - start <= 16 && !hasDigit(key.sliced(start, colon - start)) &&
+        !isMailOrWeb(key.first(colon))) {
+        return skipSeparators(key, colon + 1);
+    }
+    qsizetype open = 0;
+    while (open < start && !QStringView(u"【[〔<《≪〈").contains(key.at(open))) {
+        ++open;
+    }
+    if (open < start) {
+        qsizetype close = start;
+        while (close < key.size() && close - start <= 16 && !isCloser(key.at(close))) {
+            ++close;
+        }
+        if (close < key.size() && isCloser(key.at(close)) && close > start &&
+            !hasDigit(key.sliced(start, close - start))) {
+            return skipSeparators(key, close + 1);
+        }
+    }
+    const QStringView core = decorationCore(key, start);
+    const bool decorated = start > 0 && !trimmedBlanks(key.first(start)).isEmpty() &&
+                           !QStringView(u"(（").contains(key.at(start - 1));
+    if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
+        !core.contains(u' ') && !isProse(core)) {
+        return key.size();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CaptionedLine readCaption(const MailLine& line) {
+    const QStringView key = line.key;
+    CaptionedLine read;
+    if (trimmedBlanks(key).isEmpty()) {
+        return read;
+    }
+    if (isSeparatorLine(key)) {
+        read.kind = Kind::Separator;
+        return read;
+    }
+    const qsizetype start = skipLeading(key, 0);
+    qsizetype pos = start;
+    // A block word, then what may follow it (様, の, 情報), then a field caption or the end.
+    if (const std::optional<Word<MailBlock>> block =
+            blockWords().at(key, pos, [](const auto&, qsizetype) { return true; })) {
+        const qsizetype after = skipBlockSuffix(key, pos + block->text.size());
+        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, after, true)) {
+            read.kind = Kind::Field;
+            read.block = block->meaning;
+            read.field = caption->field;
+            read.value = valueFrom(line, skipSeparators(key, caption->end));
+            return read;
+        }
+        if (after >= key.size() || isSeparator(key.at(after)) || isOpener(key.at(after))) {
+            read.kind = Kind::BlockHeading;
+            read.block = block->meaning;
+            read.value = valueFrom(line, skipSeparators(key, after));
+            return read;
+        }
+    }
+    if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, pos, false)) {
+        read.kind = Kind::Field;
+        read.block = caption->block;
+        read.field = caption->field;
+        read.value = valueFrom(line, skipSeparators(key, caption->end));
+        return read;
+    }
+    // The heading of another part of the mail: 【ご注文商品】, ■お支払い方法.
+    const QStringView core = decorationCore(key, start);
+    if (isOtherHeadingWord(core) || (start > 0 && isSectionHeading(core))) {
+        read.kind = Kind::OtherHeading;
+        return read;
+    }
+    // A caption this reader does not know: "支払方法：…", "【市区町村以下】…", "▽配達メモ".
+    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start)) {
+        read.kind = Kind::Field;
+        read.field = MailField::Unknown;
+        read.value = valueFrom(line, *valueAt);
+        return read;
+    }
+    read.kind = Kind::Plain;
+    // Bullets before a value go; a bracket may open the value itself ("(03)1234-5678").
+    qsizetype valueAt = 0;
+    while (valueAt < key.size() && (isBlank(key.at(valueAt)) ||
+                                    (isDecoration(key.at(valueAt)) && key.at(valueAt) != u'-'))) {
+        ++valueAt;
+    }
+    read.value = trimmedBlanks(QStringView(line.text).sliced(valueAt)).toString();
+    return read;
+}
+
+CaptionedLine readHeaderCell(QStringView cell) {
+    CaptionedLine read = readCaption(mailLine(cell));
+    if (read.kind != Kind::Field || !read.value.isEmpty()) {
+        read.kind = Kind::Plain;
+    }
+    return read;
+}
