@@ -38,13 +38,29 @@ QStringList embeddedParts(const QString& text) {
             }
         }
     }
-    parts.append(trimmedBlanks(QStringView(text).sliced(start)).toString());
+    // A telephone number written last, after a blank: "… 鈴木花子様 06-1234-5678".
+    const QStringView last = trimmedBlanks(QStringView(text).sliced(start));
+    const std::optional<FoundValue> tel = findTelephone(last);
+    if (tel && tel->begin > 0 && tel->end == last.size() && isBlank(last.at(tel->begin - 1))) {
+        parts.append(trimmedBlanks(last.first(tel->begin)).toString());
+        parts.append(tel->value);
+    } else {
+        parts.append(last.toString());
+    }
     return parts;
 }
 
-// A name as the field takes it: no readings in brackets, no personal honorific.
+// A name as the field takes it: no readings in brackets or after a slash, no personal
+// honorific.
 QString cleanName(const QString& text) {
-    return withoutPersonalHonorific(withoutReadings(text)).toString();
+    QString name = withoutReadings(text);
+    for (const QChar slash : {u'/', u'／'}) {
+        const qsizetype at = name.lastIndexOf(slash);
+        if (at > 0 && isKanaOnly(QStringView(name).sliced(at + 1))) {
+            name.truncate(at);
+        }
+    }
+    return withoutPersonalHonorific(name).toString();
 }
 
 bool startsWithNumber(QStringView text) {

@@ -52,6 +52,11 @@ const Word<MailField> kFieldWords[] = {
     {u"受取人名", MailField::Name},
     {u"受取人氏名", MailField::Name},
     {u"受取人様", MailField::Name},
+    {u"担当者", MailField::Name},
+    {u"担当者名", MailField::Name},
+    {u"ご担当者", MailField::Name},
+    {u"ご担当者名", MailField::Name},
+    {u"ご担当者様", MailField::Name},
     {u"ご芳名", MailField::Name},
     {u"芳名", MailField::Name},
     {u"フルネーム", MailField::Name},
@@ -322,6 +327,21 @@ qsizetype skipLeading(QStringView key, qsizetype pos) {
     while (pos < key.size() &&
            (isBlank(key.at(pos)) || isDecoration(key.at(pos)) || isOpener(key.at(pos)))) {
         ++pos;
+    }
+    return pos;
+}
+
+// The number of a list item at pos: ①, 1., 1), (1), 1．, 1、.
+qsizetype skipEnumeration(QStringView key, qsizetype pos) {
+    if (pos < key.size() && key.at(pos).unicode() >= 0x2460 && key.at(pos).unicode() <= 0x2473) {
+        return pos + 1;
+    }
+    qsizetype end = pos;
+    while (end < key.size() && end - pos < 3 && isAsciiDigit(key.at(end))) {
+        ++end;
+    }
+    if (end > pos && end < key.size() && QStringView(u".)．、").contains(key.at(end))) {
+        return end + 1;
     }
     return pos;
 }
@@ -602,7 +622,14 @@ CaptionedLine readCaption(const MailLine& line) {
         read.kind = Kind::Separator;
         return read;
     }
-    const qsizetype start = skipLeading(key, 0);
+    qsizetype start = skipLeading(key, 0);
+    // A numbered list: "1. お名前：", "②ご住所：", "(3) 電話番号".
+    if (const qsizetype numbered = skipLeading(key, skipEnumeration(key, start));
+        numbered != start && (blockWords().at(key, numbered, [](const auto&, qsizetype) {
+            return true;
+        }) || fieldCaptionAt(key, numbered, false))) {
+        start = numbered;
+    }
     qsizetype pos = start;
     // A block word, then what may follow it (様, の, 情報), then a field caption or the end.
     if (const std::optional<Word<MailBlock>> block =

@@ -205,14 +205,16 @@ OrderMailReading MailReader::reading() const {
     for (const Segment& segment : segments_) {
         anyRecipient = anyRecipient || segment.block == MailBlock::Recipient;
     }
+    // The recipient's block; else the orderer's (when the recipient's says it is the same,
+    // is empty or missing); else the text outside the blocks.
     const Segment* chosen = &segments_.front();
     if (recipient && !recipient->destination.saysSameAsOrderer()) {
         chosen = recipient;
     } else if (orderer) {
         chosen = orderer;
         reading.recipientIsOrderer = anyRecipient;
-    } else if (recipient) {
-        chosen = recipient;
+    } else {
+        reading.recipientIsOrderer = recipient != nullptr;
     }
     if (chosen->headed || chosen == &segments_.front()) {
         reading.order.destination = chosen->destination.destination();
