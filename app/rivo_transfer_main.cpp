@@ -13,11 +13,16 @@
 #include "import/order_mail/order_mail_reader.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
+#include "platform/app_error.h"
 #include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+#include "platform/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr int kBadCommandLine = 2;
 
 // Standard output carries the results: Qt's notes about the environment stay out of the way.
 void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -49,31 +54,27 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyErrors);
     QGuiApplication application(argc, argv);
-    installFontSubstitutions();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"標準入力の注文テキストをお届け先の5項目に転送し、JSON Lines で出力します。"_s);
-    parser.addHelpOption();
+    installJapaneseTranslation(application);
+    QCommandLineParser commandLine;
+    const WorkingFolderOptions folderOptions(commandLine);
     const QCommandLineOption readerOption(
         u"reader"_s, u"読み取り方: order-mail (注文メール読取)。省略時は従来のテキスト転送"_s,
         u"name"_s);
-    parser.addOption(readerOption);
-    if (!parser.parse(application.arguments()) ||
-        (parser.isSet(readerOption) && parser.value(readerOption) != u"order-mail"_s) ||
-        !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? u"指定できる読み取り方は order-mail だけです"_s
-                                  : parser.errorText();
-        std::fprintf(stderr, "rivo-transfer: %s\n%s", error.toLocal8Bit().constData(),
-                     parser.helpText().toLocal8Bit().constData());
-        return 2;
+    commandLine.addOption(readerOption);
+    try {
+        parseCommandLine(commandLine, QCoreApplication::arguments(), PlainArguments::Refused);
+        if (commandLine.isSet(readerOption) && commandLine.value(readerOption) != u"order-mail") {
+            throw AppError(u"読み取り方 \"%1\" はありません (order-mail を指定できます)"_s.arg(
+                commandLine.value(readerOption)));
+        }
+        // The transfer reads no file of the folder; it is checked all the same, as every program
+        // of the package checks it.
+        folderOptions.folder(commandLine);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toLocal8Bit().constData());
+        return kBadCommandLine;
     }
-    if (parser.isSet(u"help"_s)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    const bool orderMail = parser.isSet(readerOption);
+    installFontSubstitutions();
 
     QFile input;
     QByteArray bytes;
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
 
     // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
     const QString text = QString::fromUtf8(bytes);
+    const bool orderMail = commandLine.isSet(readerOption);
     // Only the specified transfer measures rows; the font is loaded for it alone.
     std::optional<WrapBoxMeasure> wrapBox;
     if (!orderMail) {
