@@ -490,7 +490,14 @@ Destination DestinationBlock::destination() const {
     Destination fields;
     fields.zip = zip_.value;
     fields.tel = tel_.value;
-    const AddressLines lines = splitAddress(addressLine(), building_.value);
+    // What no field could hold is no address or building (a paragraph under a caption).
+    QString address = addressLine();
+    if (address.size() > 2 * kAddressLineWarnLength) {
+        address.clear();
+    }
+    const QString building =
+        building_.value.size() <= kAddressLineWarnLength ? building_.value : QString();
+    const AddressLines lines = splitAddress(address, building);
     fields.add1 = lines.line1;
     fields.add2 = lines.line2;
 
@@ -507,7 +514,7 @@ Destination DestinationBlock::destination() const {
         fields.name = person;
     }
     if (fields.name.size() > kNameLimit) {
-        fields.name = person;
+        fields.name = person.size() <= kNameLimit ? person : QString();
     }
     return fields;
 }

@@ -1,5 +1,6 @@
 #include "import/order_mail/line_content.h"
 
+#include <algorithm>
 #include <array>
 
 #include "import/address_split.h"
@@ -42,12 +43,18 @@ qsizetype digitsAt(QStringView text, qsizetype at) {
     return end - at;
 }
 
+// Kana and kanji, the bulk of every line, are no brackets.
+bool isKanaOrKanji(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3041 && u <= 0x30FA) || (u >= 0x30FD && u <= 0x9FFF);  // not ・ and ー
+}
+
 bool isOpeningBracket(QChar c) {
-    return QStringView(u"(（[［【〔<＜《≪〈「『").contains(c);
+    return !isKanaOrKanji(c) && QStringView(u"(（[［【〔<＜《≪〈「『").contains(c);
 }
 
 bool isClosingBracket(QChar c) {
-    return QStringView(u")）]］】〕>＞》≫〉」』").contains(c);
+    return !isKanaOrKanji(c) && QStringView(u")）]］】〕>＞》≫〉」』").contains(c);
 }
 
 // The text with its bracketed parts taken out.
@@ -161,7 +168,10 @@ std::optional<FoundValue> findTelephone(QStringView text) {
         const bool international = c == u'+';
         const bool fits =
             international ? (digits == 11 || digits == 12) : (digits == 10 || digits == 11);
-        if (fits && (end >= text.size() || !isAsciiDigit(text.at(end)))) {
+        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678.
+        constexpr qsizetype kLongestNumber = 20;
+        if (fits && end - i <= kLongestNumber &&
+            (end >= text.size() || !isAsciiDigit(text.at(end)))) {
             return FoundValue{text.sliced(i, end - i).toString(), i, end};
         }
         i = end > i ? end - 1 : i;
@@ -190,7 +200,11 @@ bool isTelephoneLine(QStringView text) {
 }
 
 qsizetype prefectureLength(QStringView text) {
-    if (text.size() < 3) {
+    // Every prefecture ends in 都, 道, 府 or 県 as its third or fourth character.
+    const auto endsPrefecture = [&](qsizetype at) {
+        return at < text.size() && QStringView(u"都道府県").contains(text.at(at));
+    };
+    if (!endsPrefecture(2) && !endsPrefecture(3)) {
         return 0;
     }
     for (const QStringView prefecture : PrefectureList) {
@@ -203,8 +217,14 @@ qsizetype prefectureLength(QStringView text) {
 
 bool looksLikeAddress(QStringView text) {
     const QStringView t = trimmedBlanks(text);
-    if (t.size() < 4 || t.size() > 2 * kAddressLineWarnLength || isMailOrWeb(t) ||
-        endsWithHonorific(t) || looksLikeCompany(t)) {
+    if (t.size() < 4 || t.size() > 2 * kAddressLineWarnLength) {
+        return false;
+    }
+    // Every address has a digit, a prefecture or a municipality word; most other lines have none.
+    const bool marked = std::any_of(t.begin(), t.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || QStringView(u"都道府県市区郡町村").contains(c);
+    });
+    if (!marked || isMailOrWeb(t) || endsWithHonorific(t) || looksLikeCompany(t)) {
         return false;
     }
     const qsizetype prefecture = prefectureLength(t);

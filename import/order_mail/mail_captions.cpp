@@ -302,21 +302,28 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// Kana and kanji, the bulk of every line, are none of the marks below.
+bool isKanaOrKanji(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3041 && u <= 0x30FA) || (u >= 0x30FD && u <= 0x9FFF);  // not ・ and ー
+}
+
 bool isDecoration(QChar c) {
-    return QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
+    return !isKanaOrKanji(c) && QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
 }
 
 bool isOpener(QChar c) {
-    return QStringView(u"【[〔<《≪〈「『(｛{").contains(c);
+    return !isKanaOrKanji(c) && QStringView(u"【[〔<《≪〈「『(｛{").contains(c);
 }
 
 bool isCloser(QChar c) {
-    return QStringView(u"】]〕>》≫〉」』)｝}").contains(c);
+    return !isKanaOrKanji(c) && QStringView(u"】]〕>》≫〉」』)｝}").contains(c);
 }
 
 // What may stand between a caption and its value.
 bool isSeparator(QChar c) {
-    return isBlank(c) || isCloser(c) || isDecoration(c) || QStringView(u":=→⇒/.、,…").contains(c);
+    return !isKanaOrKanji(c) &&
+           (isBlank(c) || isCloser(c) || isDecoration(c) || QStringView(u":=→⇒/.、,…").contains(c));
 }
 
 bool isAsciiDigit(QChar c) {

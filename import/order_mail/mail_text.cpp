@@ -64,8 +64,8 @@ QString foldDigitsAndLatin(QStringView text) {
         folded[i] = QChar(foldedDigitOrLatin(text.at(i).unicode()));
     }
     for (qsizetype i = 1; i + 1 < folded.size(); ++i) {
-        if (isHyphenLookAlike(folded.at(i)) && isAsciiDigit(folded.at(i - 1)) &&
-            isAsciiDigit(folded.at(i + 1))) {
+        if (isAsciiDigit(folded.at(i - 1)) && isAsciiDigit(folded.at(i + 1)) &&
+            isHyphenLookAlike(folded.at(i))) {
             folded[i] = u'-';
         }
     }
@@ -73,8 +73,11 @@ QString foldDigitsAndLatin(QStringView text) {
 }
 
 MailLine mailLine(QStringView line) {
-    const QString text = foldDigitsAndLatin(sanitized(line));
-    return {text, captionKey(text)};
+    QString text = foldDigitsAndLatin(sanitized(line));
+    QString key = captionKey(text);
+    // A tab separates cells and captions; inside a value it is a blank.
+    text.replace(u'\t', u' ');
+    return {std::move(text), std::move(key)};
 }
 
 QList<MailLine> mailLines(QStringView pasted) {

@@ -7,7 +7,7 @@
 /// A pasted line as the order-mail reader sees it.
 struct MailLine {
     /// The line as pasted, with digits, Latin letters and hyphens folded to half-width
-    /// (foldDigitsAndLatin); values are taken from it.
+    /// (foldDigitsAndLatin) and tabs as blanks; values are taken from it.
     QString text;
     /// The same line with every full-width ASCII form and the ideographic space folded too, for
     /// matching captions and separators; position for position the same as text.
@@ -23,6 +23,7 @@ QString foldDigitsAndLatin(QStringView text);
 MailLine mailLine(QStringView line);
 
 /// The lines of a pasted text (LF, CR LF, CR and the Unicode line and paragraph separators end
-/// a line). A surrogate half without its partner becomes U+FFFD and control characters other
-/// than the tab become blanks, so nothing taken from a line can hold a broken character.
+/// a line). A surrogate half without its partner becomes U+FFFD and control characters become
+/// blanks (the tab only in MailLine::text), so nothing taken from a line can hold a broken
+/// character.
 QList<MailLine> mailLines(QStringView pasted);

@@ -99,7 +99,9 @@ void MailReader::readLine(const MailLine& line) {
                 }
                 return;
             }
-            if (read.field == MailField::Other && (elsewhere_ || current().closed)) {
+            // Outside the blocks' parts, only the captions of the destination count.
+            if ((read.field == MailField::Other || read.field == MailField::Unknown) &&
+                (elsewhere_ || current().closed)) {
                 return;
             }
             fieldTarget(read.block).destination.addField(read.field, read.value);
