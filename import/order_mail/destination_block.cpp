@@ -79,6 +79,12 @@ QString joinedBlank(const QStringList& parts) {
 
 }  // namespace
 
+void DestinationBlock::Slot::demote(Rank from, Rank to) {
+    if (rank == from) {
+        rank = to;
+    }
+}
+
 void DestinationBlock::Slot::offer(const QString& text, Rank by) {
     if (!text.isEmpty() && by > rank) {
         value = text;
@@ -369,6 +375,13 @@ void DestinationBlock::classify(const QString& text) {
         }
     }
     if (isProse(line)) {
+        // A name right before the first sentences is the greeting's ("山田 太郎 様" and then
+        // "この度は…", "サンプル通販 御中" and then "いつも…"): a later name wins over it.
+        if ((last_ == Last::Name || last_ == Last::Company) && address_.value.isEmpty() &&
+            zip_.value.isEmpty()) {
+            name_.demote(Rank::Content, Rank::Reading);
+            company_.demote(Rank::Content, Rank::Reading);
+        }
         last_ = Last::Other;
         return;
     }

@@ -39,6 +39,7 @@ private:
         QString value;
         Rank rank = Rank::None;
         void offer(const QString& text, Rank by);
+        void demote(Rank from, Rank to);
     };
     enum class Last { Nothing, Address, Building, Name, Company, Other };
 

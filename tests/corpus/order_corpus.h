@@ -116,6 +116,9 @@ private:
     CorpusText company();
     CorpusText nameParts();
     CorpusText oneLine();
+    CorpusText customerMail();
+    CorpusText prefixedCaptions();
+    CorpusText storefrontNotice();
 
     const QList<PostalTown>& towns_;
     std::mt19937 random_;

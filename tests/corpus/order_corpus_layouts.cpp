@@ -23,7 +23,10 @@ QStringList OrderCorpus::layouts() {
             u"spreadsheet_row"_s,
             u"company"_s,
             u"name_parts"_s,
-            u"one_line"_s};
+            u"one_line"_s,
+            u"customer_mail"_s,
+            u"prefixed_captions"_s,
+            u"storefront_notice"_s};
 }
 
 CorpusText OrderCorpus::generate(const QString& layout) {
@@ -56,6 +59,12 @@ CorpusText OrderCorpus::generate(const QString& layout) {
         text = company();
     } else if (layout == u"name_parts") {
         text = nameParts();
+    } else if (layout == u"customer_mail") {
+        text = customerMail();
+    } else if (layout == u"prefixed_captions") {
+        text = prefixedCaptions();
+    } else if (layout == u"storefront_notice") {
+        text = storefrontNotice();
     } else {
         text = oneLine();
     }
@@ -726,4 +735,125 @@ CorpusText OrderCorpus::spreadsheet() {
         lines.append(rowOf(second));
     }
     return {{}, joined(lines), truth(p, s, w)};
+}
+
+// A customer's own mail: a greeting, the address in a paragraph of its own, a closing and the
+// customer's name again as a signature.
+CorpusText OrderCorpus::customerMail() {
+    Style s = style();
+    const Person p = person();
+    Written w = plainLines(s, p);
+    QStringList lines;
+    lines << pick(
+        {u"サンプル通販 御中", u"ご担当者様", u"株式会社ミドリ ご担当者様", u"お世話になります。"});
+    lines << QString();
+    lines << u"いつもお世話になっております。"_s + p.family + u"です。"_s;
+    lines << pick({u"先日お問い合わせした商品を注文いたします。",
+                   u"下記の商品を購入したいと思います。", u"以下の内容で注文をお願いします。"});
+    lines << pick({u"送り先は下記のとおりです。", u"お届け先は以下の住所にお願いします。",
+                   u"発送先は次の通りです。"});
+    lines << QString();
+    lines << w.lines;
+    lines << QString()
+          << u"商品："_s + pick({u"ハンドクリーム 2個", u"タオルセット 1点", u"ステンレスボトル"});
+    lines << u"支払い："_s + pick({u"代金引換でお願いします", u"銀行振込", u"クレジットカード"});
+    lines << QString() << pick({u"よろしくお願いいたします。", u"以上、よろしくお願いします。"});
+    if (chance(60)) {
+        lines << QString() << p.family + s.nameBlank + p.given;
+    }
+    return {{}, joined(lines), truth(p, s, w)};
+}
+
+// A form whose every caption names its block: ご注文者名, お届け先住所, 配送先電話番号.
+CorpusText OrderCorpus::prefixedCaptions() {
+    const Style s = style();
+    const Person orderer = person();
+    const Person recipient = person();
+    const QString separator = pick({u"：", u": ", u"　", u"\t", u"】"});
+    const bool bracket = separator == u"】"_s;
+    const auto line = [&](const QString& caption, const QString& value) {
+        return (bracket ? u"【"_s : QString()) + caption + separator + value;
+    };
+    Written w;
+    w.at = chance(50) ? BuildingAt::Apart : BuildingAt::AfterBlank;
+    w.telFormat = below(5);
+    const auto block = [&](const QString& prefix, const Person& p, int telFormat) {
+        QStringList lines;
+        lines << line(prefix + pick({u"名", u"氏名", u"お名前", u"様氏名"}),
+                      p.family + s.nameBlank + p.given + s.honorific);
+        if (chance(40)) {
+            lines << line(prefix + pick({u"フリガナ", u"カナ"}), readingText(p));
+        }
+        lines << line(prefix + pick({u"郵便番号", u"〒"}), zipText(s, p, false, true));
+        lines << line(prefix + pick({u"住所", u"ご住所"}), addressWithBuilding(s, p, w.at));
+        if (w.at == BuildingAt::Apart && !p.building.isEmpty()) {
+            lines << line(prefix + pick({u"建物名", u"住所2"}), buildingText(s, p));
+        }
+        lines << line(prefix + pick({u"電話番号", u"TEL", u"電話"}), telText(s, p, telFormat));
+        return lines;
+    };
+    const QString ordererWord = pick({u"ご注文者", u"注文者", u"ご購入者", u"ご依頼主"});
+    const QString recipientWord = pick({u"お届け先", u"送付先", u"配送先", u"お送り先"});
+    QStringList lines;
+    lines << line(u"注文番号"_s, QString::number(10000 + below(89999)));
+    if (chance(70)) {
+        lines << block(ordererWord, orderer, below(5)) << QString()
+              << block(recipientWord, recipient, w.telFormat);
+    } else {
+        lines << block(recipientWord, recipient, w.telFormat) << QString()
+              << block(ordererWord, orderer, below(5));
+    }
+    return {{}, joined(lines), truth(recipient, s, w)};
+}
+
+// A web shop's notice: the billing and shipping addresses in blocks, the name first, the
+// address on one line with a blank after the prefecture, the country, then the telephone.
+CorpusText OrderCorpus::storefrontNotice() {
+    Style s = style();
+    s.honorific.clear();
+    s.prefectureBlank = chance(60);
+    const Person orderer = person();
+    const Person recipient = person();
+    Written w;
+    w.at = BuildingAt::Apart;
+    w.telFormat = below(2);
+    const auto block = [&](const QString& heading, const Person& p, int telFormat) {
+        QStringList lines{heading, p.family + s.nameBlank + p.given};
+        if (chance(40)) {
+            lines << companyName();
+        }
+        lines << zipText(s, p, chance(50), true) + u' ' + addressText(s, p, true);
+        if (!p.building.isEmpty()) {
+            lines << buildingText(s, p);
+        }
+        lines << pick({u"日本", u"Japan", u"日本"}) << telText(s, p, telFormat);
+        return lines;
+    };
+    QStringList lines{u"ご注文ありがとうございます！"_s,
+                      QString(),
+                      u"注文番号 #"_s + QString::number(1000 + below(8999)),
+                      QString(),
+                      u"注文概要"_s,
+                      u"ハンドクリーム × 2　¥2,400"_s,
+                      u"小計　¥2,400"_s,
+                      u"配送料　¥500"_s,
+                      u"合計　¥2,900"_s,
+                      QString()};
+    // The company line makes the truth depend on the reader's joining; keep it out of the
+    // recipient's block.
+    const QStringList recipientBlock = [&] {
+        QStringList l{pick({u"配送先住所", u"お届け先住所", u"配送先"}),
+                      recipient.family + s.nameBlank + recipient.given};
+        l << zipText(s, recipient, chance(50), true) + u' ' + addressText(s, recipient, true);
+        if (!recipient.building.isEmpty()) {
+            l << buildingText(s, recipient);
+        }
+        l << pick({u"日本", u"Japan"}) << telText(s, recipient, w.telFormat);
+        return l;
+    }();
+    lines << recipientBlock << QString()
+          << block(pick({u"請求先住所", u"ご請求先"}), orderer, below(2));
+    lines << QString() << u"配送方法"_s << u"通常配送"_s << QString()
+          << u"ご不明な点がございましたら、このメールにご返信ください。"_s;
+    return {{}, joined(lines), truth(recipient, s, w)};
 }
