@@ -63,8 +63,8 @@ QString cleanName(const QString& text) {
     return withoutPersonalHonorific(name).toString();
 }
 
-bool startsWithNumber(QStringView text) {
-    return streetNumberEnd(text) >= 0 && streetNumberEnd(text.first(1)) >= 0;
+bool startsWithDigit(QStringView text) {
+    return !text.isEmpty() && text.front() >= u'0' && text.front() <= u'9';
 }
 
 QString joinedBlank(const QStringList& parts) {
@@ -93,8 +93,7 @@ void DestinationBlock::Slot::offer(const QString& text, Rank by) {
 }
 
 bool DestinationBlock::hasDestination() const {
-    return !zip_.value.isEmpty() || !address_.value.isEmpty() || !name_.value.isEmpty() ||
-           !company_.value.isEmpty() || !familyName_.value.isEmpty();
+    return !zip_.value.isEmpty() || hasAddress() || hasName();
 }
 
 bool DestinationBlock::hasAddress() const {
@@ -423,7 +422,7 @@ bool DestinationBlock::continuesAddress(const QString& text) {
         return false;
     }
     // The street number on the line after the town.
-    if (street_.value.isEmpty() && streetNumberEnd(address_.value) < 0 && startsWithNumber(text)) {
+    if (street_.value.isEmpty() && streetNumberEnd(address_.value) < 0 && startsWithDigit(text)) {
         street_.offer(text, address_.rank);
         return true;
     }
