@@ -43,20 +43,6 @@ qsizetype digitsAt(QStringView text, qsizetype at) {
     return end - at;
 }
 
-// Kana and kanji, the bulk of every line, are no brackets.
-bool isKanaOrKanji(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x3041 && u <= 0x30FA) || (u >= 0x30FD && u <= 0x9FFF);  // not ・ and ー
-}
-
-bool isOpeningBracket(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u"(（[［【〔<＜《≪〈「『").contains(c);
-}
-
-bool isClosingBracket(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u")）]］】〕>＞》≫〉」』").contains(c);
-}
-
 // The text with its bracketed parts taken out.
 QString outsideBrackets(QStringView text) {
     QString outside;
@@ -81,6 +67,20 @@ bool isKana(QChar c) {
 }
 
 }  // namespace
+
+bool isKanaOrKanji(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3041 && u <= 0x30FA) || (u >= 0x30FD && u <= 0x9FFF);  // not ・ and ー
+}
+
+// Kana and kanji, the bulk of every line, are looked for in no table.
+bool isOpeningBracket(QChar c) {
+    return !isKanaOrKanji(c) && QStringView(u"(（[［【〔<＜《≪〈「『｛{").contains(c);
+}
+
+bool isClosingBracket(QChar c) {
+    return !isKanaOrKanji(c) && QStringView(u")）]］】〕>＞》≫〉」』｝}").contains(c);
+}
 
 QStringView trimmedBlanks(QStringView text) {
     while (!text.isEmpty() && isBlank(text.front())) {

@@ -63,6 +63,13 @@ bool isCountry(QStringView text);
 
 bool hasDigit(QStringView text);
 
+/// Hiragana, katakana and kanji, without ・ and ー (which serve as marks).
+bool isKanaOrKanji(QChar c);
+
+/// A bracket that opens or closes a caption, a reading or a note: ( （ [ 【 〔 < 《 「 …
+bool isOpeningBracket(QChar c);
+bool isClosingBracket(QChar c);
+
 /// The name without the readings in brackets after it ("山田 太郎（ヤマダ タロウ）").
 QString withoutReadings(QStringView name);
 

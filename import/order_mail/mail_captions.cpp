@@ -14,28 +14,14 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// Kana and kanji, the bulk of every line, are none of the marks below.
-bool isKanaOrKanji(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x3041 && u <= 0x30FA) || (u >= 0x30FD && u <= 0x9FFF);  // not ・ and ー
-}
-
 bool isDecoration(QChar c) {
     return !isKanaOrKanji(c) && QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
 }
 
-bool isOpener(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u"【[〔<《≪〈「『(｛{").contains(c);
-}
-
-bool isCloser(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u"】]〕>》≫〉」』)｝}").contains(c);
-}
-
 // What may stand between a caption and its value.
 bool isSeparator(QChar c) {
-    return !isKanaOrKanji(c) &&
-           (isBlank(c) || isCloser(c) || isDecoration(c) || QStringView(u":=→⇒/.、,…").contains(c));
+    return !isKanaOrKanji(c) && (isBlank(c) || isClosingBracket(c) || isDecoration(c) ||
+                                 QStringView(u":=→⇒/.、,…").contains(c));
 }
 
 bool isAsciiDigit(QChar c) {
@@ -44,7 +30,7 @@ bool isAsciiDigit(QChar c) {
 
 qsizetype skipLeading(QStringView key, qsizetype pos) {
     while (pos < key.size() &&
-           (isBlank(key.at(pos)) || isDecoration(key.at(pos)) || isOpener(key.at(pos)))) {
+           (isBlank(key.at(pos)) || isDecoration(key.at(pos)) || isOpeningBracket(key.at(pos)))) {
         ++pos;
     }
     return pos;
@@ -87,7 +73,7 @@ bool isSeparatorLine(QStringView key) {
 // A field caption ends where a separator, a qualifier in brackets or the line's end follows;
 // the number captions may run straight into their digits (TEL03-…, 〒100-…).
 bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetype end) {
-    if (end >= key.size() || isSeparator(key.at(end)) || isOpener(key.at(end))) {
+    if (end >= key.size() || isSeparator(key.at(end)) || isOpeningBracket(key.at(end))) {
         return true;
     }
     const QStringView rest = key.sliced(end);
@@ -102,7 +88,7 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
         }
         if (rest.startsWith(suffix) &&
             (end + suffix.size() >= key.size() || isSeparator(key.at(end + suffix.size())) ||
-             isOpener(key.at(end + suffix.size())))) {
+             isOpeningBracket(key.at(end + suffix.size())))) {
             return true;
         }
     }
@@ -169,21 +155,21 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         while (open < key.size() && isBlank(key.at(open))) {
             ++open;
         }
-        if (open >= key.size() || !isOpener(key.at(open))) {
+        if (open >= key.size() || !isOpeningBracket(key.at(open))) {
             return;
         }
         qsizetype close = open + 1;
-        while (close < key.size() && close - open <= 20 && !isCloser(key.at(close))) {
+        while (close < key.size() && close - open <= 20 && !isClosingBracket(key.at(close))) {
             ++close;
         }
-        if (close >= key.size() || !isCloser(key.at(close))) {
+        if (close >= key.size() || !isClosingBracket(key.at(close))) {
             return;
         }
         const QStringView inside = key.sliced(open + 1, close - open - 1).trimmed();
         // A qualifier stands between the caption and its separator: "お名前（フリガナ）：",
         // while "会社名 (株)サンプル" is a value.
         const bool beforeValue = close + 1 >= key.size() || isSeparator(key.at(close + 1)) ||
-                                 isOpener(key.at(close + 1));
+                                 isOpeningBracket(key.at(close + 1));
         if (inside.isEmpty() || hasDigit(inside) || !beforeValue) {
             return;
         }
@@ -247,8 +233,9 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
     qsizetype end = key.size();
     while (end > pos) {
         const QChar c = key.at(end - 1);
-        const bool unmatched = isCloser(c) && !std::any_of(key.begin() + pos, key.begin() + end - 1,
-                                                           [](QChar o) { return isOpener(o); });
+        const bool unmatched =
+            isClosingBracket(c) && !std::any_of(key.begin() + pos, key.begin() + end - 1,
+                                                [](QChar o) { return isOpeningBracket(o); });
         if (!isBlank(c) && !isDecoration(c) && !unmatched) {
             break;
         }
@@ -261,7 +248,7 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
 QStringView decorationCore(QStringView key, qsizetype start) {
     QStringView core = key.sliced(start);
     while (!core.isEmpty() && (isBlank(core.back()) || isDecoration(core.back()) ||
-                               isCloser(core.back()) || core.back() == u':')) {
+                               isClosingBracket(core.back()) || core.back() == u':')) {
         core.chop(1);
     }
     return core;
@@ -299,10 +286,10 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
     }
     if (open < start) {
         qsizetype close = start;
-        while (close < key.size() && close - start <= 16 && !isCloser(key.at(close))) {
+        while (close < key.size() && close - start <= 16 && !isClosingBracket(key.at(close))) {
             ++close;
         }
-        if (close < key.size() && isCloser(key.at(close)) && close > start &&
+        if (close < key.size() && isClosingBracket(key.at(close)) && close > start &&
             !hasDigit(key.sliced(start, close - start))) {
             return skipSeparators(key, close + 1);
         }
@@ -346,7 +333,7 @@ CaptionedLine readCaption(const MailLine& line) {
             read.value = valueFrom(line, skipSeparators(key, caption->end));
             return read;
         }
-        if (after >= key.size() || isSeparator(key.at(after)) || isOpener(key.at(after))) {
+        if (after >= key.size() || isSeparator(key.at(after)) || isOpeningBracket(key.at(after))) {
             read.kind = Kind::BlockHeading;
             read.block = block->meaning;
             read.value = valueFrom(line, skipSeparators(key, after));
