@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
     const QString text = QString::fromUtf8(bytes);
     const bool orderMail = commandLine.isSet(readerOption);
-    // Only the specified transfer measures rows; the font is loaded for it alone.
+    // Only the window's transfer measures rows; the font is loaded for it alone.
     std::optional<WrapBoxMeasure> wrapBox;
     if (!orderMail) {
         wrapBox.emplace();

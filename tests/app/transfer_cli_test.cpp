@@ -168,7 +168,7 @@ TEST(TransferCli, TheOrderMailReaderGivesTheSameObjects) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const QList<QJsonObject> objects = jsonLines(run.out);
     ASSERT_EQ(objects.size(), 2);
-    // A text of blanks only gives the notice, as the specified transfer does.
+    // A text of blanks only gives the notice, as the window's transfer does.
     EXPECT_EQ(objects.first().value(u"message"_s).toString(), u"転送テキストがありません"_s);
     EXPECT_TRUE(memoOf(objects.first()).isEmpty());
     const QJsonObject& read = objects.at(1);

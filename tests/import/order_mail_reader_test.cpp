@@ -31,8 +31,8 @@ void expectReadings(std::initializer_list<Case> cases) {
     }
 }
 
-// Each of these went wrong with the specified transfer.
-TEST(OrderMailReader, MendsTheFaultsOfTheSpecifiedTransfer) {
+// Each of these went wrong with the transfer of テキスト転送.
+TEST(OrderMailReader, MendsWhatTheTextTransferGotWrong) {
     expectReadings({
         // Heading lines are no names.
         {u"【お届け先】\n〒100-0001\n東京都千代田区千代田1-1\n山田 太郎 様\nTEL 03-1234-5678"_s,
