@@ -186,8 +186,8 @@ std::optional<AddressLines> splitLong(QStringView address, QStringView building)
         }
         const QStringView line1 = trimmedBlanks(address.first(c.at));
         const QString line2 = joined(trimmedBlanks(address.sliced(c.at)), building);
-        if (line1.isEmpty() || line1.size() > kAddressLineLimit ||
-            line2.size() > kAddressLineLimit) {
+        if (line1.isEmpty() || line1.size() > kAddressLineWarnLength ||
+            line2.size() > kAddressLineWarnLength) {
             return;
         }
         if (!best || c.rank < bestRank || (c.rank == bestRank && c.at > bestAt)) {
@@ -213,7 +213,7 @@ AddressLines withBuilding(QStringView address, QStringView building) {
         // A building alone is all the address there is.
         return building.isEmpty() ? AddressLines{} : withBuilding(building, {});
     }
-    if (address.size() > kAddressLineLimit) {
+    if (address.size() > kAddressLineWarnLength) {
         if (const std::optional<AddressLines> lines = splitLong(address, building)) {
             return *lines;
         }

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-/// The most UTF-16 code units an address field holds without the address warning.
-inline constexpr qsizetype kAddressLineLimit = 40;
+#include "import/address_warning.h"
 
 /// The two address fields of a destination (おところ① and おところ②).
 struct AddressLines {
@@ -16,7 +15,7 @@ struct AddressLines {
 
 /// Splits an address into the two address fields. One that fits the first field stays there
 /// whole. A longer one is split at the most natural boundary that leaves both fields within
-/// kAddressLineLimit: after the street number (before the building, where a typed blank
+/// kAddressLineWarnLength: after the street number (before the building, where a typed blank
 /// usually stands), before the street number, then after the last blank or administrative word
 /// (都, 道, 府, 県, 郡, 市, 区, 町, 村) that fits. Nothing is ever cut away: when no boundary
 /// fits, the first field keeps it all. Blanks at either end of each field are dropped.

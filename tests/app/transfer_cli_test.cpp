@@ -158,6 +158,40 @@ TEST(TransferCli, GivesWhatTheWindowGives) {
     }
 }
 
+TEST(TransferCli, TheOrderMailReaderGivesTheSameObjects) {
+    const QByteArray input =
+        u" \n\f\n【ご注文者】\n山田 太郎 様\n〒100-0001\n東京都千代田区千代田1-1\n\n"
+        u"【お届け先】\n〒530-0001\n大阪府大阪市北区梅田１－２－３\n梅田ハイツ101\n"
+        u"鈴木 花子 様\nTEL：06-1234-5678\n"_s.toUtf8();
+    const ProcessRun run = runTransfer(input, {}, {u"--reader"_s, u"order-mail"_s});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QList<QJsonObject> objects = jsonLines(run.out);
+    ASSERT_EQ(objects.size(), 2);
+    // A text of blanks only gives the notice, as the window's transfer does.
+    EXPECT_EQ(objects.first().value(u"message"_s).toString(), u"転送テキストがありません"_s);
+    EXPECT_TRUE(memoOf(objects.first()).isEmpty());
+    const QJsonObject& read = objects.at(1);
+    EXPECT_EQ(read.keys(), (QStringList{u"add1"_s, u"add2"_s, u"memo"_s, u"message"_s, u"name"_s,
+                                        u"tel"_s, u"warning"_s, u"zip"_s}));
+    EXPECT_EQ(read.value(u"zip"_s).toString(), u"530-0001"_s);
+    EXPECT_EQ(read.value(u"add1"_s).toString(), u"大阪府大阪市北区梅田1-2-3"_s);
+    EXPECT_EQ(read.value(u"add2"_s).toString(), u"梅田ハイツ101"_s);
+    EXPECT_EQ(read.value(u"name"_s).toString(), u"鈴木 花子"_s);
+    EXPECT_EQ(read.value(u"tel"_s).toString(), u"06-1234-5678"_s);
+    EXPECT_TRUE(read.value(u"message"_s).isNull());
+    // The reader leaves the paste box as it was.
+    EXPECT_EQ(memoOf(read).size(), 11);
+    EXPECT_EQ(memoOf(read).first(), u"【ご注文者】"_s);
+}
+
+TEST(TransferCli, AnUnknownReaderIsRefused) {
+    const ProcessRun run = runTransfer({}, {}, {u"--reader"_s, u"other"_s});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"order-mail"_s));
+}
+
 }  // namespace
 
 TEST(TransferCli, CheckPostalAddsTheVerdictAndChangesNothingElse) {
