@@ -7,7 +7,11 @@
 #include "platform/ini_document.h"
 
 QString IniFile::readString(QStringView section, QStringView key, const QString& fallback) const {
-    return load().value(section, key).value_or(fallback);
+    return readValue(section, key).value_or(fallback);
+}
+
+std::optional<QString> IniFile::readValue(QStringView section, QStringView key) const {
+    return load().value(section, key);
 }
 
 int IniFile::readInteger(QStringView section, QStringView key, int fallback) const {

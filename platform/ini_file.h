@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 class IniDocument;
 
@@ -18,6 +19,8 @@ public:
 
     QString readString(QStringView section, QStringView key, const QString& fallback) const;
     int readInteger(QStringView section, QStringView key, int fallback) const;
+    /// The value, or nothing when the file or the key is missing.
+    std::optional<QString> readValue(QStringView section, QStringView key) const;
 
     void writeString(QStringView section, QStringView key, const QString& value) const;
     void writeInteger(QStringView section, QStringView key, int value) const;

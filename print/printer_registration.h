@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "platform/paper_setup.h"
+
 class IniFile;
 
 /// The registration file: per paper kind (a section named by the kind's text) the printer to
@@ -33,3 +35,13 @@ PrinterRegistration readPrinterRegistration(const IniFile& file, const QString& 
 /// the file cannot be written; keys written before stay written.
 void writePrinterRegistration(const IniFile& file, const QString& paperKind,
                               const QString& printerName, const PrinterRegistration& registration);
+
+/// The paper settings registered with paperKind's printer, as its driver names them, from the
+/// keys "rivoPaperSize", "rivoPaperSource" and "rivoOrientation". A key the section lacks gives
+/// nothing, so a registration made before these keys leaves the printer's settings alone.
+PaperSetup readPaperRegistration(const IniFile& file, const QString& paperKind);
+
+/// Writes the three paper keys of paperKind, in this order, after the four keys above; a
+/// setting that is nothing is written empty (the printer's default). Raises as
+/// writePrinterRegistration.
+void writePaperRegistration(const IniFile& file, const QString& paperKind, const PaperSetup& setup);
