@@ -143,6 +143,7 @@ void SlipPreviewDialog::paintSlip(QPrinter* device) {
     }
     PainterCanvas canvas([device] { device->newPage(); });
     canvas.attach(&painter, fontDpiY_);
+    canvas.setForScaledReplay(true);
     canvas.Font() = startFont_;
     canvas.setBrushColor(startBrush_);
     try {
