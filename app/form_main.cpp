@@ -66,6 +66,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectKeyHandlers();
     connectPrinterHandlers();
     connectDocumentHandlers();
+    connectPreviewHandlers();
     Memo1Change();
 }
 
@@ -136,6 +137,7 @@ void TForm_Main::FormShow() {
     SpeedButton_F[1]->setEnabled(true);
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
+    showPreviewButton();
     // The window is not active yet, so the focus given here enters the field only when the
     // window is activated, which enters no field: enter it now.
     Edit_Zip->setFocus();

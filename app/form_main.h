@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/address_record.h"
 #include "platform/guarded.h"
+#include "platform/paper_setup.h"
 #include "platform/prompter.h"
 #include "platform/url_opener.h"
 
@@ -59,6 +61,9 @@ public:
     void Memo1Change();
     // Prints the chosen paper kind after asking (F11, "印刷").
     void SpeedButton_F11Click();
+    // Shows the page F11 would print (F12, "ﾌﾟﾚﾋﾞｭｰ"); its print button runs F11
+    // (form_main_preview.cpp).
+    void SpeedButton_F12Click();
 
     // Settings file (form_main_settings.cpp).
     void ReadSettings(const QString& path);
@@ -248,7 +253,16 @@ private:
     void connectTransferHandlers();
     void connectLinkHandlers();
     void connectKeyHandlers();
+    void connectPreviewHandlers();
+    void showPreviewButton();
     void enterField(QLineEdit* field, const QString& guidance);
+    // The PDF printer's file (form_main_pdf.cpp): where its save dialog starts, and telling
+    // where a PDF went.
+    QString pdfSuggestion() const;
+    void pdfSaved(const QString& file);
+    // Sets the paper settings registered with the paper kind on the printer just made current,
+    // telling the operator of a choice it no longer offers.
+    void applyRegisteredPaper(const PaperSetup& registered);
 
     std::unique_ptr<Prompter> ownPrompter_;
     DesktopUrlOpener desktopUrlOpener_;
@@ -264,6 +278,8 @@ private:
     // paint; a print or a printer setup asked for before that makes it current first.
     bool startingUp_ = false;
     bool printerPending_ = false;
+    // The paper settings of the registration just loaded, set with its printer.
+    std::optional<PaperSetup> registeredPaper_;
     void applyPendingPrinter();
     bool settingsWritten_ = false;
 };

@@ -88,6 +88,9 @@ bool TForm_Main::NumEdit_KeyDown(int key) {
         case Qt::Key_F11:
             SpeedButton_F11Click();
             return false;
+        case Qt::Key_F12:
+            SpeedButton_F12Click();
+            return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             NumEdit_Change();

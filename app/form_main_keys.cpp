@@ -1,5 +1,5 @@
-// Keyboard flow: Enter walks the fields in tab order, F2, F7 and F11 act from every text and
-// numeric field, and each field shows its guidance text when it is entered.
+// Keyboard flow: Enter walks the fields in tab order, F2, F7, F11 and F12 act from every text
+// and numeric field, and each field shows its guidance text when it is entered.
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +71,9 @@ void TForm_Main::FormKeyDown(int key) {
             break;
         case Qt::Key_F11:
             SpeedButton_F11Click();
+            break;
+        case Qt::Key_F12:
+            SpeedButton_F12Click();
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:

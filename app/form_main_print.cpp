@@ -63,5 +63,8 @@ void TForm_Main::SpeedButton_F11Click() {
     const int scale = printer.Scale();
     Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
     Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    printSlip(printer, slipFieldsOf(*this));
+    const QString pdf = printSlip(printer, slipFieldsOf(*this), pdfSuggestion());
+    if (!pdf.isEmpty()) {
+        pdfSaved(pdf);
+    }
 }

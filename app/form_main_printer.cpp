@@ -2,8 +2,11 @@
 // print-position dialog.
 #include <QComboBox>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
 
 #include "app/form_main.h"
 #include "app/main_settings.h"
@@ -15,7 +18,10 @@
 #include "platform/pack_printer_errors.h"
 #include "platform/printer_setup_dialog.h"
 #include "print/form_slip97y_prn.h"
+#include "print/print_job.h"
 #include "print/printer_registration.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -24,6 +30,22 @@ void showList(QComboBox* line, const QStringList& names, int index) {
     line->clear();
     line->addItems(names);
     line->setCurrentIndex(index);
+}
+
+// What the operator is told of registered paper settings the printer no longer offers.
+QString notOfferedMessage(const QString& paperKind, const QString& printerName,
+                          const PaperSetup& notOffered) {
+    QStringList lines{
+        u"「%1」に登録された次の用紙の設定は、プリンタ %2 にありません。"
+        u"プリンタの既定の設定で印刷します。"_s.arg(paperKind, printerName)};
+    for (const auto& [caption, choice] : {std::pair{u"用紙サイズ"_s, notOffered.pageSize},
+                                          std::pair{u"給紙方法"_s, notOffered.paperSource},
+                                          std::pair{u"印刷の向き"_s, notOffered.orientation}}) {
+        if (choice) {
+            lines.append(u"%1: %2"_s.arg(caption, *choice));
+        }
+    }
+    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -51,11 +73,13 @@ PrintPositionFields TForm_Main::printPositionFields() const {
 }
 
 void TForm_Main::SpeedButton_PrnIdGetClick() {
-    const PrinterRegistration registration = readPrinterRegistration(
-        IniFile(registrationPath(Label_CurrentDir->text())), ComboBox_SEL->currentText());
+    const IniDocument file = IniFile(registrationPath(Label_CurrentDir->text())).read();
+    const QString kind = ComboBox_SEL->currentText();
+    const PrinterRegistration registration = readPrinterRegistration(file, kind);
     Label_PrinterIndex->setText(registration.printerNumber);
     Label_Prn_Top->setText(registration.top);
     Label_Prn_Left->setText(registration.left);
+    registeredPaper_ = readPaperRegistration(file, kind);
     SpeedButton_PRNSETClick();
 }
 
@@ -67,6 +91,9 @@ void TForm_Main::SpeedButton_PRNSETClick() {
         return;
     }
     printerPending_ = false;
+    // Only the registration just loaded brings paper settings; a refresh after a setup keeps
+    // what the setup chose.
+    const std::optional<PaperSetup> registeredPaper = std::exchange(registeredPaper_, {});
     const int number = parseIntOrThrow(Label_PrinterIndex->text());
     TPackPrinter& printer = Printer();
     try {
@@ -76,10 +103,18 @@ void TForm_Main::SpeedButton_PRNSETClick() {
         printer.setIndex(0);
         return;
     }
+    fitPdfPageToPaper(printer, ComboBox_SEL->currentText());
     showList(ComboBox1, printer.PrinterNames(), printer.Index());
+    if (registeredPaper) {
+        applyRegisteredPaper(*registeredPaper);
+    }
     // A printer that cannot tell its paper sizes or sources shows an empty line there.
     try {
         showList(ComboBox2, printer.PaperSizeNames(), printer.PaperSizeIndex());
+        if (ComboBox2->currentIndex() >= 0 &&
+            printer.device().pageLayout().orientation() == QPageLayout::Landscape) {
+            ComboBox2->setEditText(ComboBox2->currentText() + u" (横)"_s);
+        }
     } catch (const EPackPrinter&) {
         ComboBox2->setCurrentIndex(-1);
     }
@@ -87,6 +122,19 @@ void TForm_Main::SpeedButton_PRNSETClick() {
         showList(ComboBox3, printer.BinNames(), printer.BinIndex());
     } catch (const EPackPrinter&) {
         ComboBox3->setCurrentIndex(-1);
+    }
+}
+
+void TForm_Main::applyRegisteredPaper(const PaperSetup& registered) {
+    PaperSetup notOffered;
+    try {
+        notOffered = Printer().applyPaperSetup(registered);
+    } catch (const EPackPrinter&) {
+        return;  // a printer that has just gone shows as the group's lines say
+    }
+    if (notOffered != PaperSetup{}) {
+        prompter_->notify(
+            notOfferedMessage(ComboBox_SEL->currentText(), ComboBox1->currentText(), notOffered));
     }
 }
 
@@ -99,11 +147,13 @@ void TForm_Main::BitBtn_PrnSetClick() {
     printerSetup().Execute(printer);
     Label_PrinterIndex->setText(QString::number(printer.Index()));
     SpeedButton_PRNSETClick();
-    writePrinterRegistration(IniFile(registrationPath(Label_CurrentDir->text())),
-                             ComboBox_SEL->currentText(), ComboBox1->currentText(),
+    const IniFile file(registrationPath(Label_CurrentDir->text()));
+    const QString kind = ComboBox_SEL->currentText();
+    writePrinterRegistration(file, kind, ComboBox1->currentText(),
                              {.printerNumber = Label_PrinterIndex->text(),
                               .top = Label_Prn_Top->text(),
-                              .left = Label_Prn_Left->text()});
+                              .left = Label_Prn_Left->text()},
+                             printer.paperSetup());
 }
 
 void TForm_Main::setPrintPositionDialog(TForm_SLIP97YPrn* dialog) {

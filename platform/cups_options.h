@@ -24,3 +24,18 @@ inline QString cupsOption(QPrinter& printer, const QString& name) {
     }
     return {};
 }
+
+/// Chooses value for the driver option name; an empty value leaves it to the driver's default.
+inline void setCupsOption(QPrinter& printer, const QString& name, const QString& value) {
+    const QStringList options = cupsOptions(printer);
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options.at(i) != name) {
+            kept << options.at(i) << options.at(i + 1);
+        }
+    }
+    if (!value.isEmpty()) {
+        kept << name << value;
+    }
+    printer.printEngine()->setProperty(kCupsOptionsKey, kept);
+}

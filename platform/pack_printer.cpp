@@ -170,9 +170,9 @@ std::unique_ptr<QPrinter> TPackPrinter::createDevice(const QString& name) const 
     if (name == pdfPrinterName()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        // Paper of the country, and the border a printer cannot reach.
+        // Paper of the country; a file has no border a printer cannot reach.
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                           QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+                                           QMarginsF(), QPageLayout::Point));
     } else {
         printer =
             std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
@@ -195,16 +195,34 @@ bool TPackPrinter::pdfIsCurrent() const {
     return currentName_ == pdfPrinterName();
 }
 
+void TPackPrinter::setPdfPageLayout(const QPageLayout& layout) {
+    requireNoJob();
+    if (pdfIsCurrent()) {
+        printer_->setPageLayout(layout);
+    }
+}
+
 void TPackPrinter::requirePresent() const {
     if (!pdfIsCurrent() && !systemPrinters().names.contains(currentName_)) {
         throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(currentName_));
     }
 }
 
+QList<QPageSize> TPackPrinter::offeredPaperSizes() const {
+    QList<QPageSize> sizes = currentPaperSizes();
+    const QPageSize inUse = printer_->pageLayout().pageSize();
+    if (pdfIsCurrent() && std::none_of(sizes.begin(), sizes.end(), [&inUse](const QPageSize& size) {
+            return size.isEquivalentTo(inUse);
+        })) {
+        sizes.append(inUse);
+    }
+    return sizes;
+}
+
 QStringList TPackPrinter::PaperSizeNames() const {
     requirePresent();
     QStringList names;
-    for (const QPageSize& size : currentPaperSizes()) {
+    for (const QPageSize& size : offeredPaperSizes()) {
         names.append(size.name());
     }
     return names;
@@ -212,7 +230,7 @@ QStringList TPackPrinter::PaperSizeNames() const {
 
 int TPackPrinter::PaperSizeIndex() const {
     requirePresent();
-    const QList<QPageSize>& sizes = currentPaperSizes();
+    const QList<QPageSize> sizes = offeredPaperSizes();
     const QPageSize inUse = printer_->pageLayout().pageSize();
     const auto position = [&sizes](auto matches) {
         const auto found = std::find_if(sizes.begin(), sizes.end(), matches);
@@ -282,13 +300,15 @@ TPackPrinter::Job& TPackPrinter::requireJob() const {
     return *job_;
 }
 
-void TPackPrinter::BeginDoc(const QString& title) {
+void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     requireNoJob();
+    savedPdfFile_.clear();
     auto job = std::make_unique<Job>();
     job->title = title;
     if (currentName_ == pdfPrinterName()) {
-        const std::optional<QString> target =
-            pdfLocation_->choose(QDir::current().absoluteFilePath(pdfFileNameFor(title)));
+        const std::optional<QString> target = pdfLocation_->choose(
+            pdfSuggestion.isEmpty() ? QDir::current().absoluteFilePath(pdfFileNameFor(title))
+                                    : pdfSuggestion);
         if (!target) {
             throw EPackPrinterCanceled(u"PDFファイルへの保存を取りやめました"_s);
         }
@@ -336,6 +356,7 @@ void TPackPrinter::EndDoc() {
         submitCupsJob(*printer_, job->spool->fileName(), job->title);
     } else {
         publishPdf(job->spool->fileName(), job->pdfTarget);
+        savedPdfFile_ = job->pdfTarget;
     }
 }
 

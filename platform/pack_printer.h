@@ -9,8 +9,10 @@
 
 #include "platform/cups_paper_sources.h"
 #include "platform/painter_canvas.h"
+#include "platform/paper_setup.h"
 #include "platform/pdf_save_location.h"
 
+class QPageLayout;
 class QPrinter;
 
 /// A printer's resolution in dots per inch.
@@ -24,8 +26,9 @@ struct PrinterDpi {
 ///
 /// The printers are the system's queues sorted by name, then a built-in PDF printer
 /// ("PDFファイルに保存") that asks where to save each job, so that a machine without a printer
-/// can still print and adding it never renumbers the real printers. A job is spooled to a file
-/// of its own and handed over only by EndDoc, so Abort prints nothing at all.
+/// can still print and adding it never renumbers the real printers. Its pages have no border:
+/// their origin is the paper's corner. A job is spooled to a file of its own and handed over
+/// only by EndDoc, so Abort prints nothing at all.
 class TPackPrinter {
 public:
     explicit TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation);
@@ -63,6 +66,22 @@ public:
     /// the printer's default; -1 when there is none. Throws as BinNames.
     int BinIndex() const;
 
+    /// The current printer's paper size, source and orientation as its driver names them (the
+    /// source in effect, chosen or default; empty when it has none). All empty for the PDF
+    /// printer, whose pages take the size of what it prints. Throws as PaperSizeNames.
+    PaperSetup paperSetup() const;
+    /// Sets the current printer's paper size, source and orientation from setup: an empty
+    /// setting becomes the printer's default, and so does a choice the printer does not offer.
+    /// Returns those choices that were not offered. The PDF printer is left as it is. Throws as
+    /// PaperSizeNames.
+    PaperSetup applyPaperSetup(const PaperSetup& setup);
+
+    /// True when the built-in PDF printer is current.
+    bool pdfIsCurrent() const;
+    /// While the PDF printer is current, its pages from now on take the size, orientation and
+    /// border of layout; a system printer prints on the paper it is set to and is left alone.
+    void setPdfPageLayout(const QPageLayout& layout);
+
     /// A new device for the current printer with its current settings, for a setup dialog to
     /// change without touching the printer itself.
     std::unique_ptr<QPrinter> setupDevice() const;
@@ -71,8 +90,9 @@ public:
     /// PrinterNames or a job is open.
     void adoptSetup(std::unique_ptr<QPrinter> device);
 
-    /// Starts a job titled title on the current printer and begins page 1.
-    void BeginDoc(const QString& title);
+    /// Starts a job titled title on the current printer and begins page 1. The PDF printer's
+    /// save dialog starts at pdfSuggestion, or at the title as a file name in the working folder.
+    void BeginDoc(const QString& title, const QString& pdfSuggestion = {});
     /// Ends the current page and begins the next one.
     void Newpage();
     /// Ends the last page and hands the job to the printer (or writes the PDF file).
@@ -81,6 +101,9 @@ public:
     void Abort();
     /// True between BeginDoc and EndDoc or Abort.
     bool Printing() const { return job_ != nullptr; }
+    /// The file the last job saved on the PDF printer; empty when the last job went to a system
+    /// printer or was not finished.
+    const QString& savedPdfFile() const { return savedPdfFile_; }
 
     /// The canvas of the current page; drawing without an open job raises EPackPrinter.
     PageCanvas& Canvas() { return canvas_; }
@@ -101,11 +124,14 @@ private:
 
     const SystemPrinters& systemPrinters() const;
     const QList<QPageSize>& currentPaperSizes() const;
+    // The sizes PaperSizeNames lists: the PDF printer makes any size, so it adds the one in use.
+    QList<QPageSize> offeredPaperSizes() const;
+    QPageSize defaultPaperSize() const;
+    std::optional<QPageSize> offeredPaperSize(const QString& key) const;
     const PaperSources& currentPaperSources() const;
     QString defaultPrinterName(const QStringList& names) const;
     std::unique_ptr<QPrinter> createDevice(const QString& name) const;
     void makeCurrent(const QString& name);
-    bool pdfIsCurrent() const;
     void requirePresent() const;
     void requireNoJob() const;
     Job& requireJob() const;
@@ -119,6 +145,7 @@ private:
     mutable std::optional<QList<QPageSize>> paperSizes_;
     mutable std::optional<PaperSources> paperSources_;
     std::unique_ptr<Job> job_;
+    QString savedPdfFile_;
     PainterCanvas canvas_;
 };
 

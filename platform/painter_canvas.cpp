@@ -1,9 +1,13 @@
 #include "platform/painter_canvas.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 
@@ -29,6 +33,30 @@ int PainterCanvas::emHeight(int points, int dpi) {
     return static_cast<int>(product < 0 ? -magnitude : magnitude);
 }
 
+namespace {
+
+// The second pass of the glyphs of text whose face has no bold form of its own, as Qt's PDF
+// engine draws a bold it has to make up.
+void drawSyntheticBold(QPainter& device, const QFont& font, QPointF baseline, const QString& text) {
+    QTextLayout layout(text, font, device.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return;
+    }
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        if (QFontDatabase::weight(face.familyName(), face.styleName()) >= QFont::DemiBold) {
+            continue;
+        }
+        const QPointF offset(0.5 * face.lineThickness(), -line.ascent());
+        device.drawGlyphRun(baseline + offset, run);
+    }
+}
+
+}  // namespace
+
 QPainter& PainterCanvas::painter() const {
     if (painter_ == nullptr) {
         throw EPackPrinter(u"印刷ジョブが開かれていません"_s);
@@ -50,6 +78,9 @@ void PainterCanvas::TextOut(int x, int y, const QString& text) {
     device.setFont(font);
     device.setPen(Font().Color);
     device.drawText(QPoint(x, y + metrics.ascent()), text);
+    if (forScaledReplay_ && font.bold()) {
+        drawSyntheticBold(device, font, QPointF(x, y + metrics.ascent()), text);
+    }
     position_ = QPoint(x + width, y);
 }
 
@@ -65,7 +96,8 @@ void PainterCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     const bool horizontal = std::abs(to.x() - position_.x()) >= std::abs(to.y() - position_.y());
     const QPointF across = horizontal ? QPointF(0, 0.5) : QPointF(0.5, 0);
-    device.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    // Width 0 is Qt's one-pixel line at any scale.
+    device.setPen(QPen(Qt::black, forScaledReplay_ ? 0 : 1, Qt::SolidLine, Qt::FlatCap));
     device.drawLine(QPointF(position_) + across, QPointF(to) + across);
     position_ = to;
 }

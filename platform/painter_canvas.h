@@ -19,6 +19,12 @@ public:
     /// Stops drawing; the font and brush settings stay for the next attach.
     void detach();
 
+    /// Draws for a picture that is shown at a smaller scale (the preview) as the page prints:
+    /// a bold that the face lacks, which the PDF the printers receive draws twice, half the
+    /// face's line thickness apart, is drawn so by the canvas itself (a picture shown scaled
+    /// would show it regular), and a line stays at least a pixel wide, as a printer's dot.
+    void setForScaledReplay(bool on) { forScaledReplay_ = on; }
+
     /// The em height in dots of a font of the given size in points, rounded to nearest.
     static int emHeight(int points, int dpi);
 
@@ -33,5 +39,6 @@ private:
     std::function<void()> newPage_;
     QPainter* painter_ = nullptr;
     int fontDpiY_ = 0;
+    bool forScaledReplay_ = false;
     QPoint position_;
 };

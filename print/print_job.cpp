@@ -1,7 +1,13 @@
 #include "print/print_job.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <optional>
+
 #include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
+#include "print/one_page_slip.h"
+#include "print/paper_page.h"
 #include "print/slip_page.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -10,17 +16,34 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-void printSlip(TPackPrinter& printer, const SlipFields& fields) {
+void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind) {
+    const std::optional<QPageLayout> paper = paperPageLayout(paperKind);
+    printer.setPdfPageLayout(
+        paper.value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
+}
+
+void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion) {
+    fitPdfPageToPaper(printer, paperKind);
+    printer.BeginDoc(slipJobTitle(), pdfSuggestion);
+}
+
+QString printSlip(TPackPrinter& printer, const SlipFields& fields, const QString& pdfSuggestion) {
     try {
-        printer.BeginDoc(slipJobTitle());
+        beginSlipJob(printer, fields.paperKind, pdfSuggestion);
     } catch (const EPackPrinterCanceled&) {
-        return;
+        return {};
     }
     try {
-        drawSlip(fields, printer.Canvas());
+        // The trailing empty page is the printer's affair on paper; a PDF leaves it out.
+        if (printer.pdfIsCurrent()) {
+            drawOnePageSlip(fields, printer.Canvas());
+        } else {
+            drawSlip(fields, printer.Canvas());
+        }
     } catch (...) {
         printer.Abort();
         throw;
     }
     printer.EndDoc();
+    return printer.savedPdfFile();
 }

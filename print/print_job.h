@@ -9,7 +9,21 @@ class TPackPrinter;
 /// The title of every print job.
 QString slipJobTitle();
 
+/// Makes the PDF printer's pages the size and orientation of paperKind's paper, without border
+/// (A4 upright for a text that names no paper kind); a system printer keeps its paper.
+void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind);
+
+/// Opens a job titled slipJobTitle() for slips of paperKind on the current printer and begins
+/// page 1. On the PDF printer the pages are the paper's, and the save dialog starts at
+/// pdfSuggestion (empty: the title in the working folder). Throws EPackPrinterCanceled when the
+/// operator declines to name the file, and as BeginDoc.
+void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion);
+
 /// Prints one slip as one job: opens it, runs the layout routine of the paper kind and closes it.
-/// An error while drawing cancels the job and is thrown on; an error while opening it is thrown
-/// as it is, with nothing to cancel. The operator declining to name a PDF file ends it quietly.
-void printSlip(TPackPrinter& printer, const SlipFields& fields);
+/// The PDF printer's job holds just the drawn page, on the paper's own size; a system printer
+/// gets the layout's page break too. An error while drawing cancels the job and is thrown on; an
+/// error while opening it is thrown as it is, with nothing to cancel. The operator declining to
+/// name a PDF file ends it quietly. Returns the PDF file written; empty for a system printer and
+/// when nothing was written.
+QString printSlip(TPackPrinter& printer, const SlipFields& fields,
+                  const QString& pdfSuggestion = {});

@@ -95,10 +95,13 @@ TEST_F(FormMainPrinterTest, ARegisteredPrinterComesBackWithItsOffsetsWhenItsKind
     EXPECT_TRUE(prompter.questions.isEmpty());
     const QString tray = QString::number(numberOf(u"RivoTray"_s));
     EXPECT_EQ(group(), (QStringList{u"RivoTray"_s, tray, u"12"_s, u"-4"_s}));
+    // The paper settings in effect follow the four keys, by the driver's keywords.
     EXPECT_EQ(registration(),
               u"[長３封筒(縦)]\r\nrivoPrn_Top=12\r\nrivoPrn_Left=-4\r\n"
               u"PrnName=RivoTray\r\nPrnNoIndex="_s +
-                  tray + u"\r\n"_s);
+                  tray +
+                  u"\r\nrivoPaperSize=A4\r\nrivoPaperSource=Lower\r\n"
+                  u"rivoOrientation=portrait\r\n"_s);
     EXPECT_EQ(listOf(form->ComboBox3),
               (QStringList{u"Upper Tray"_s, u"Lower Tray"_s, u"Manual Feed"_s}));
     EXPECT_EQ(form->ComboBox3->currentText(), u"Lower Tray"_s);
@@ -125,7 +128,9 @@ TEST_F(FormMainPrinterTest, CancellingTheSetupStillRegistersThePrinterThatWasCur
     EXPECT_EQ(setup.openedOn, QList<int>{numberOf(u"RivoPDF2"_s)});
     EXPECT_EQ(printer.Index(), numberOf(u"RivoPDF2"_s));
     EXPECT_EQ(registration(), u"[長３封筒(横)]\r\nPrnNoIndex="_s + second +
-                                  u"\r\nPrnName=RivoPDF2\r\nrivoPrn_Top=0\r\nrivoPrn_Left=0\r\n"_s);
+                                  u"\r\nPrnName=RivoPDF2\r\nrivoPrn_Top=0\r\nrivoPrn_Left=0\r\n"
+                                  u"rivoPaperSize=A4\r\nrivoPaperSource=\r\n"
+                                  u"rivoOrientation=portrait\r\n"_s);
 }
 
 TEST_F(FormMainPrinterTest, ANumberBeyondTheListSelectsTheFirstPrinterSilently) {

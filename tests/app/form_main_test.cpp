@@ -40,26 +40,33 @@ protected:
     }
 
     QStringList destination() const {
-        return {form.Edit_Zip->text(), form.Edit_Add1->text(), form.Edit_Add2->text(),
-                form.Edit_Custo1->text(), form.Edit_tel->text(), form.Label_Warning->text()};
+        return {form.Edit_Zip->text(),    form.Edit_Add1->text(), form.Edit_Add2->text(),
+                form.Edit_Custo1->text(), form.Edit_tel->text(),  form.Label_Warning->text()};
     }
 
     ScriptedPrompter prompter;
     TForm_Main form{&prompter};
 };
 
-TEST_F(FormMainTest, StartsWithTheCaretInThePostalCodeAndOnlyF2AndF11Enabled) {
+TEST_F(FormMainTest, StartsWithTheCaretInThePostalCodeAndOnlyF2F11AndF12Enabled) {
     EXPECT_EQ(QApplication::focusWidget(), form.Edit_Zip);
     EXPECT_EQ(form.windowTitle(),
               u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
     for (int i = 0; i < 12; ++i) {
         QToolButton* key = form.findChild<QToolButton*>(u"SpeedButton_F%1"_s.arg(i + 1));
         ASSERT_NE(key, nullptr);
-        const bool active = i == 1 || i == 10;
+        const bool active = i == 1 || i == 10 || i == 11;
         EXPECT_EQ(key->isEnabled(), active) << i + 1;
-        const QString expected = i == 1 ? u"中止"_s : i == 10 ? u"印刷"_s : u"F%1"_s.arg(i + 1);
+        const QString expected = i == 1    ? u"中止"_s
+                                 : i == 10 ? u"印刷"_s
+                                 : i == 11 ? u"ﾌﾟﾚﾋﾞｭｰ"_s
+                                           : u"F%1"_s.arg(i + 1);
         EXPECT_EQ(key->text(), expected);
     }
+    // The preview's caption fits its button, as the others do.
+    const QToolButton* preview = form.SpeedButton_F[11];
+    EXPECT_LT(preview->fontMetrics().horizontalAdvance(preview->text()), preview->width() - 6);
+    EXPECT_EQ(form.SpeedButton_F[11]->toolTip(), u"印刷する内容を画面で確かめます"_s);
     // Without a settings file the offsets are the file's defaults.
     EXPECT_EQ(form.Label_Prn_Top->text(), u"0"_s);
     EXPECT_EQ(form.Label_Prn_Left->text(), u"0"_s);
@@ -73,11 +80,11 @@ TEST_F(FormMainTest, ControlsCarryTheirNamesPlacesAndLists) {
         const char* name;
         QRect geometry;
     } places[] = {
-        {"Memo1", {114, 4, 474, 108}},        {"Edit_Zip", {114, 25, 103, 24}},
-        {"Edit_Add1", {114, 49, 440, 24}},    {"Edit_Custo1", {114, 97, 360, 24}},
-        {"Edit_tel", {114, 121, 140, 24}},    {"Edit_MyZip", {114, 22, 78, 23}},
-        {"Edit_G3", {355, 51, 270, 24}},      {"ComboBox_SEL", {75, 77, 194, 23}},
-        {"GroupBox1", {12, 3, 285, 130}},     {"BitBtn_SendMail", {601, 67, 60, 20}},
+        {"Memo1", {114, 4, 474, 108}},         {"Edit_Zip", {114, 25, 103, 24}},
+        {"Edit_Add1", {114, 49, 440, 24}},     {"Edit_Custo1", {114, 97, 360, 24}},
+        {"Edit_tel", {114, 121, 140, 24}},     {"Edit_MyZip", {114, 22, 78, 23}},
+        {"Edit_G3", {355, 51, 270, 24}},       {"ComboBox_SEL", {75, 77, 194, 23}},
+        {"GroupBox1", {12, 3, 285, 130}},      {"BitBtn_SendMail", {601, 67, 60, 20}},
         {"SpeedButton_F12", {625, 1, 55, 26}},
     };
     for (const auto& place : places) {

@@ -1,13 +1,21 @@
-// Time from the operator's "yes" to the closed job, for every paper kind printed to PDF.
+// Time from the operator's "yes" to the closed job, for every paper kind printed to PDF; and
+// from F12 to the preview on screen: the job's sheet set up, the page drawn and the window
+// painted, for every paper kind on the PDF printer and two on the CUPS queue with trays.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QEvent>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/slip_fields_of.h"
+#include "app/slip_preview_dialog.h"
 #include "platform/pack_printer.h"
+#include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "tests/bench/qt_benchmark_main.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -57,6 +65,77 @@ void PrintToPdf(benchmark::State& state) {
 
 BENCHMARK(PrintToPdf)
     ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Notes the first paint of the page view that completes.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            seen = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void openPreview(benchmark::State& state, const QString& printerName) {
+    const int kind = static_cast<int>(state.range(0));
+    state.SetLabel((paperKindTexts().at(kind) + u" "_s + printerName).toStdString());
+    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    const qsizetype number = printer.PrinterNames().indexOf(printerName);
+    if (number < 0) {
+        state.SkipWithError("printer missing");
+        return;
+    }
+    printer.setIndex(static_cast<int>(number));
+    ScopedPrinter installed(printer);
+    ScriptedPrompter prompter;
+    TForm_Main form(&prompter);
+    fill(form, kind);
+    for (auto _ : state) {
+        // What F12 does up to the modal loop, then the loop's first paint.
+        SlipFields fields = slipFieldsOf(form);
+        const PrinterDpi dpi = printer.DPI();
+        fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
+        fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+        SlipPreviewDialog preview(printer, fields, &form);
+        PaintSeen paint;
+        preview.Preview->findChild<QGraphicsView*>()->viewport()->installEventFilter(&paint);
+        preview.show();
+        while (!paint.seen) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        QApplication::processEvents();
+        state.PauseTiming();
+        preview.close();
+        state.ResumeTiming();
+    }
+    if (!prompter.errors.isEmpty()) {
+        state.SkipWithError(prompter.errors.constFirst().toStdString().c_str());
+    }
+}
+
+void PreviewOnThePdfPrinter(benchmark::State& state) {
+    openPreview(state, TPackPrinter::pdfPrinterName());
+}
+
+void PreviewOnTheTrayQueue(benchmark::State& state) {
+    openPreview(state, u"RivoTray"_s);
+}
+
+BENCHMARK(PreviewOnThePdfPrinter)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PreviewOnTheTrayQueue)
+    ->Arg(4)
+    ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

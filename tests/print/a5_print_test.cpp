@@ -93,15 +93,20 @@ protected:
 
 TEST_P(PrintedA5Slip, TitleAmountAndDateStandWhereTheTablePutsThemWithinOneDot) {
     const SlipCase& slip = GetParam();
-    printSlip(printer, fields(slip.paperKind));
+    EXPECT_EQ(printSlip(printer, fields(slip.paperKind)), pdfPath());
     ASSERT_FALSE(printer.Printing());
-    EXPECT_EQ(pdfPageCount(pdfPath()), 2);
+    // On an A5 page lying on its side, without the empty page the layout ends with.
+    EXPECT_EQ(pdfPageCount(pdfPath()), 1);
+    const QSizeF page = pdfPageSizePoints(pdfPath());
+    EXPECT_NEAR(page.width(), 210 * 72 / 25.4, 1.0);
+    EXPECT_NEAR(page.height(), 148 * 72 / 25.4, 1.0);
 
     const int resolution = printer.DPI().y;
     ASSERT_EQ(resolution, printer.DPI().x);
     const double dotsPerPoint = resolution / 72.0;
     const double dotsPerUnit = resolution / 160.0;
-    const QPointF origin = printer.device().pageRect(QPrinter::DevicePixel).topLeft();
+    // Measured from the paper's corner.
+    const QPointF origin(0, 0);
     const std::vector<PdfWord> words = readPdfWords(pdfPath());
     for (const Expected& expected : slip.words) {
         const auto word = std::find_if(words.begin(), words.end(),
@@ -118,9 +123,6 @@ TEST_P(PrintedA5Slip, TitleAmountAndDateStandWhereTheTablePutsThemWithinOneDot) 
         EXPECT_NEAR(word->xMin * dotsPerPoint, x, 1.0) << expected.word.toStdString();
         EXPECT_NEAR(word->yMin * dotsPerPoint, y, 1.0) << expected.word.toStdString();
     }
-    EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const PdfWord& w) {
-        return w.page != 1;
-    })) << "the second page is empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSlips, PrintedA5Slip, testing::ValuesIn(kSlips),

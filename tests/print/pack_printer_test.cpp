@@ -114,6 +114,7 @@ TEST_F(PackPrinterTest, PdfPrinterAsksWhereAndWritesTheFileOnlyAtEndDoc) {
     printer.EndDoc();
 
     EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.savedPdfFile(), target);
     EXPECT_EQ(folderEntries(), QStringList{u"slip.pdf"_s});
     EXPECT_EQ(pdfPageCount(target), 2);
     const std::vector<PdfWord> words = readPdfWords(target);
@@ -121,6 +122,46 @@ TEST_F(PackPrinterTest, PdfPrinterAsksWhereAndWritesTheFileOnlyAtEndDoc) {
     EXPECT_EQ(words.front().text, u"印字"_s);
     EXPECT_EQ(words.front().page, 1);
     EXPECT_TRUE(QFile::permissions(target).testFlag(QFile::ReadOther));
+}
+
+TEST_F(PackPrinterTest, PdfSaveDialogStartsAtTheSuggestionAndOnlyAFinishedJobCountsAsSaved) {
+    usePdfPrinter();
+    const QString suggestion = inFolder(u"長３封筒(横)_山田太郎_20261216.pdf"_s);
+    location->answer = inFolder(u"slip.pdf"_s);
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s, suggestion);
+    EXPECT_EQ(location->suggestions, QStringList{suggestion});
+    drawSomething();
+    printer.EndDoc();
+    EXPECT_EQ(printer.savedPdfFile(), inFolder(u"slip.pdf"_s));
+
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s, suggestion);
+    EXPECT_TRUE(printer.savedPdfFile().isEmpty());
+    printer.Abort();
+    EXPECT_TRUE(printer.savedPdfFile().isEmpty());
+}
+
+TEST_F(PackPrinterTest, PdfPagesHaveNoBorderAndTakeTheLayoutTheyAreGiven) {
+    usePdfPrinter();
+    EXPECT_EQ(printer.device().pageRect(QPrinter::DevicePixel),
+              printer.device().paperRect(QPrinter::DevicePixel));
+    const QPageLayout sideways(QPageSize(QPageSize::EnvelopeChou3), QPageLayout::Landscape,
+                               QMarginsF());
+    printer.setPdfPageLayout(sideways);
+    EXPECT_EQ(printer.device().pageLayout(), sideways);
+    EXPECT_EQ(printer.PaperSizeNames().value(printer.PaperSizeIndex()),
+              QPageSize(QPageSize::EnvelopeChou3).name());
+
+    const QString target = inFolder(u"slip.pdf"_s);
+    location->answer = target;
+    printer.BeginDoc(u"rivo_Lbl_Post  "_s);
+    EXPECT_THROW(printer.setPdfPageLayout(sideways), EPackPrinter);
+    drawSomething();
+    printer.EndDoc();
+    EXPECT_EQ(pdfPageSizePoints(target), QSizeF(666, 340));
+    const std::vector<PdfWord> words = readPdfWords(target);
+    ASSERT_EQ(words.size(), 1u);
+    // Drawn at 100 dots from the corner: 6 points.
+    EXPECT_NEAR(words.front().xMin, 6.0, 0.01);
 }
 
 TEST_F(PackPrinterTest, PdfReplacesAFileOfTheSameName) {
@@ -229,10 +270,18 @@ TEST_F(PackPrinterTest, PdfPrinterOffersTheStandardSizesAndNoPaperSource) {
     EXPECT_EQ(sizes.at(printer.PaperSizeIndex()), QPageSize(QPageSize::A4).name());
     printer.device().setPageSize(QPageSize(QPageSize::A5));
     EXPECT_EQ(sizes.at(printer.PaperSizeIndex()), QPageSize(QPageSize::A5).name());
-    printer.device().setPageSize(QPageSize(QSizeF(101, 123), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    EXPECT_EQ(printer.PaperSizeIndex(), -1);
+    // A PDF page of any other size is offered too, after the standard ones.
+    const QPageSize custom(QSizeF(101, 123), QPageSize::Millimeter, u"控え"_s,
+                           QPageSize::ExactMatch);
+    printer.device().setPageSize(custom);
+    EXPECT_EQ(printer.PaperSizeIndex(), QPageSize::LastPageSize);
+    EXPECT_EQ(printer.PaperSizeNames().constLast(), u"控え"_s);
     EXPECT_TRUE(printer.BinNames().isEmpty());
     EXPECT_EQ(printer.BinIndex(), -1);
+    // Its pages take the size of what it prints: no paper settings of its own.
+    EXPECT_EQ(printer.paperSetup(), (PaperSetup{QString(), QString(), QString()}));
+    EXPECT_EQ(printer.applyPaperSetup({u"A5"_s, u"Upper"_s, u"landscape"_s}), PaperSetup{});
+    EXPECT_EQ(printer.device().pageLayout().pageSize(), custom);
 }
 
 TEST_F(PackPrinterTest, CupsQueueOffersItsDriversSizesAndPaperSources) {
@@ -256,6 +305,37 @@ TEST_F(PackPrinterTest, CupsQueueOffersItsDriversSizesAndPaperSources) {
     EXPECT_EQ(printer.BinNames(),
               (QStringList{u"Upper Tray"_s, u"Lower Tray"_s, u"Manual Feed"_s}));
     EXPECT_EQ(printer.BinIndex(), 1);  // the driver's default
+}
+
+TEST_F(PackPrinterTest, PaperSettingsAreReadAndSetAgainByTheDriversKeywords) {
+    const QStringList names = printer.PrinterNames();
+    RIVO_NEED_CUPS_TEST_QUEUES(names);
+    printer.setIndex(static_cast<int>(names.indexOf(u"RivoTray"_s)));
+    // The printer's own settings: A4 upright from the driver's default tray.
+    const PaperSetup defaults{u"A4"_s, u"Lower"_s, u"portrait"_s};
+    EXPECT_EQ(printer.paperSetup(), defaults);
+
+    const PaperSetup envelopeTray{u"A5"_s, u"Upper"_s, u"landscape"_s};
+    EXPECT_EQ(printer.applyPaperSetup(envelopeTray), PaperSetup{});
+    EXPECT_EQ(printer.paperSetup(), envelopeTray);
+    EXPECT_EQ(printer.PaperSizeIndex(), 1);
+    EXPECT_EQ(printer.BinIndex(), 0);
+    EXPECT_EQ(printer.device().pageLayout().orientation(), QPageLayout::Landscape);
+
+    // A setting that is nothing stays; an empty one is the printer's default.
+    EXPECT_EQ(printer.applyPaperSetup({std::nullopt, QString(), std::nullopt}), PaperSetup{});
+    EXPECT_EQ(printer.paperSetup(), (PaperSetup{u"A5"_s, u"Lower"_s, u"landscape"_s}));
+    EXPECT_EQ(printer.applyPaperSetup({QString(), std::nullopt, QString()}), PaperSetup{});
+    EXPECT_EQ(printer.paperSetup(), defaults);
+
+    // Choices the printer does not offer fall back to its defaults and are named.
+    printer.applyPaperSetup(envelopeTray);
+    const PaperSetup gone{u"EnvChou3"_s, u"Tray9"_s, u"sideways"_s};
+    EXPECT_EQ(printer.applyPaperSetup(gone), gone);
+    EXPECT_EQ(printer.paperSetup(), defaults);
+    // This driver takes no custom sizes.
+    EXPECT_EQ(printer.applyPaperSetup({u"Custom.120x235mm"_s, {}, {}}).pageSize,
+              u"Custom.120x235mm"_s);
 }
 
 TEST_F(PackPrinterTest, TakesOverTheChoiceOfASetupDialogOnlyWhenAsked) {

@@ -104,15 +104,17 @@ TEST_F(PrintCommandTest, YesStoresTheEffectiveResolutionAndPrintsOneJobLeavingTh
     EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
     EXPECT_EQ(form.Label_dpix->text(), u"1200"_s);
     EXPECT_EQ(form.Label_dpiy->text(), u"1200"_s);
+    // The save dialog starts at the paper kind, the addressee and the day, in the working folder.
     EXPECT_EQ(location->suggestions,
-              QStringList{QDir::current().absoluteFilePath(u"rivo_Lbl_Post.pdf"_s)});
+              QStringList{QDir::current().absoluteFilePath(u"角２封筒(縦)A4_山田太郎_%1.pdf"_s.arg(
+                  QDate::currentDate().toString(u"yyyyMMdd"_s)))});
     EXPECT_EQ(folderEntries(), QStringList{u"slip.pdf"_s});
     EXPECT_EQ(fieldTexts(), before);
     EXPECT_EQ(QApplication::focusWidget(), form.Edit_Zip);
     EXPECT_FALSE(printer.Printing());
 }
 
-TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedByTheirOwnPickerThenAnEmptyPage) {
+TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedByTheirOwnPickerOnOnePage) {
     // Both pickers start at the day the window was shown; each document prints its own.
     EXPECT_EQ(form.DateTimePicker_ASLP_DATE->date(), form.DateTimePicker_1->date());
     EXPECT_EQ(form.DateTimePicker_31->date(), form.DateTimePicker_1->date());
@@ -127,7 +129,8 @@ TEST_F(PrintCommandTest, A5KindsPrintTheirSlipDatedByTheirOwnPickerThenAnEmptyPa
         form.ComboBox_SEL->setCurrentIndex(kind);
         pressPrint(true);
         EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
-        EXPECT_EQ(pdfPageCount(pdfPath()), 2) << kind;
+        // The PDF leaves out the empty page the layout ends with.
+        EXPECT_EQ(pdfPageCount(pdfPath()), 1) << kind;
         QStringList firstPage;
         for (const PdfWord& word : readPdfWords(pdfPath())) {
             EXPECT_EQ(word.page, 1) << word.text.toStdString();
@@ -192,7 +195,7 @@ struct KindOnPaper {
     QString zipText;
     Placed zip;
     Placed name;
-    int pages;
+    QSizeF paperMillimetres;
 };
 
 void PrintTo(const KindOnPaper& kind, std::ostream* out) {
@@ -202,27 +205,34 @@ void PrintTo(const KindOnPaper& kind, std::ostream* out) {
 const QString kLucida = u"Lucida Sans Unicode"_s;
 const QString kMincho = u"ＭＳ Ｐ明朝"_s;
 
+// Each kind on a PDF page the size of its paper: the page size, and where the layouts put the
+// postal code and the name (the A5 slips are measured in a5_print_test).
 const KindOnPaper kKinds[] = {
-    {0, u"100-0001"_s, {kLucida, 11, 300, 666}, {kMincho, 18, 320, 850}, 2},
-    {1, u"100-0001"_s, {kLucida, 11, 241, 476}, {kMincho, 18, 261, 660}, 2},
-    {2, u"〒100-0001"_s, {kLucida, 10, 120, 390}, {kMincho, 12, 160, 590}, 2},
-    {3, u"〒100-0001"_s, {kLucida, 10, 120, 430}, {kMincho, 12, 140, 560}, 1},
-    {4, u"〒100-0001"_s, {kLucida, 10, 220, 140}, {kMincho, 12, 240, 250}, 1},
-    {5, u"〒100-0001"_s, {kLucida, 10, 80, 240}, {kMincho, 12, 110, 350}, 1},
+    {0, u"100-0001"_s, {kLucida, 11, 300, 666}, {kMincho, 18, 320, 850}, {240, 332}},
+    {1, u"100-0001"_s, {kLucida, 11, 241, 476}, {kMincho, 18, 261, 660}, {216, 277}},
+    {2, u"〒100-0001"_s, {kLucida, 10, 120, 390}, {kMincho, 12, 160, 590}, {190, 240}},
+    {3, u"〒100-0001"_s, {kLucida, 10, 120, 430}, {kMincho, 12, 140, 560}, {120, 235}},
+    {4, u"〒100-0001"_s, {kLucida, 10, 220, 140}, {kMincho, 12, 240, 250}, {235, 120}},
+    {5, u"〒100-0001"_s, {kLucida, 10, 80, 240}, {kMincho, 12, 110, 350}, {100, 148}},
 };
 
 class PrintedKind : public PrintCommandTest, public testing::WithParamInterface<KindOnPaper> {};
 
-TEST_P(PrintedKind, PdfHasTheNameAndPostalCodeWhereTheLayoutPutsThemWithinOneDot) {
+TEST_P(PrintedKind, PdfPageIsThePaperAndHasTheNameAndPostalCodeWhereTheLayoutPutsThem) {
     const KindOnPaper& kind = GetParam();
     form.ComboBox_SEL->setCurrentIndex(kind.kind);
     form.Label_Prn_Top->setText(u"24"_s);
     form.Label_Prn_Left->setText(u"-13"_s);
     pressPrint(true);
     ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
-    EXPECT_EQ(pdfPageCount(pdfPath()), kind.pages);
+    EXPECT_EQ(pdfPageCount(pdfPath()), 1);
+    // A PDF page is whole points: within a point (0.35 mm) of the paper.
+    const QSizeF page = pdfPageSizePoints(pdfPath());
+    EXPECT_NEAR(page.width(), kind.paperMillimetres.width() * 72 / 25.4, 1.0);
+    EXPECT_NEAR(page.height(), kind.paperMillimetres.height() * 72 / 25.4, 1.0);
 
-    const QPointF origin = printer.device().pageRect(QPrinter::DevicePixel).topLeft();
+    // Positions are measured from the paper's corner: the page has no border.
+    const QPointF origin(0, 0);
     const std::vector<PdfWord> words = readPdfWords(pdfPath());
     for (const auto& [text, placed] :
          {std::pair{kind.zipText, kind.zip}, std::pair{u"山田太郎"_s, kind.name}}) {
@@ -316,7 +326,7 @@ TEST(PrintAtStart, PrintBeforeTheFirstPaintGoesToTheRegisteredPrinter) {
     EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
     EXPECT_FALSE(form.printerPending());
     EXPECT_EQ(printer.Index(), pdfNumber);
-    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
     QFile::remove(registration);
 }
 

@@ -56,6 +56,16 @@ int pdfPageCount(const QString& pdfFile) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QSizeF pdfPageSizePoints(const QString& pdfFile) {
+    const QString info = QString::fromUtf8(run(u"pdfinfo"_s, {pdfFile}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(u"^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s,
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
 QImage renderPdfPage(const QString& pdfFile, int page, int dpi) {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(u"page"_s);

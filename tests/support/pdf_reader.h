@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::vector<PdfWord> readPdfWords(const QString& pdfFile);
 
 /// The number of pages (pdfinfo).
 int pdfPageCount(const QString& pdfFile);
+
+/// The size of the first page in points, as it shows upright (pdfinfo); empty when unknown.
+QSizeF pdfPageSizePoints(const QString& pdfFile);
 
 /// One page rendered in grey at dpi (pdftoppm), page counted from 1.
 QImage renderPdfPage(const QString& pdfFile, int page, int dpi);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPrinter>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/pack_printer.h"
@@ -21,9 +24,17 @@ public:
         choices.pop_front();
         if (choice) {
             printer.setIndex(*choice);
+            if (paper) {
+                // As the dialog does: its own device, taken over on OK.
+                std::unique_ptr<QPrinter> device = printer.setupDevice();
+                paper(*device);
+                printer.adoptSetup(std::move(device));
+            }
         }
     }
 
     std::deque<std::optional<int>> choices;
+    /// What the operator changes on the chosen printer's paper (size, source, orientation).
+    std::function<void(QPrinter&)> paper;
     QList<int> openedOn;
 };

@@ -38,7 +38,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
+    std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
+    TPackPrinter printer{location};
     ScopedPrinter installed{printer};
     ScriptedPrompter prompter;
     ScriptedPrinterSetup setup;

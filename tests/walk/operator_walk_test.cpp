@@ -2,6 +2,7 @@
 // a virtual display, driven by real key and mouse events (XTEST through xdotool).
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "platform/ini_file.h"
@@ -144,12 +146,29 @@ protected:
         QTest::qWait(150);
     }
 
-    // Answers the question box that is about to show with its default button, Yes.
-    void answerYes() {
+    // True once no window titled title shows.
+    bool waitUntilGone(const QString& title) {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList shownWindows =
+                    xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"."_s})
+                        .split(u'\n', Qt::SkipEmptyParts);
+                return std::none_of(shownWindows.begin(), shownWindows.end(),
+                                    [&](const QString& id) {
+                                        return xdotool({u"getwindowname"_s, id}) == title;
+                                    });
+            },
+            kWaitMs);
+    }
+
+    // Answers the question box that is about to show with its default button, Yes, or with
+    // Escape, No.
+    void answer(bool yes) {
         const QString box = waitForWindow(u"◇rivo_rivo_Lbl_Post"_s);
         ASSERT_FALSE(box.isEmpty());
-        keys(box, {u"Return"_s});
+        keys(box, {yes ? u"Return"_s : u"Escape"_s});
     }
+    void answerYes() { answer(true); }
 
     std::unique_ptr<VirtualDisplay> display;
     QTemporaryDir runtime;
@@ -188,13 +207,32 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
     // An item name, then print from there.
     click(window, QPoint(355 + 100, 422 + 6 + 12));
     xdotool({u"type"_s, u"--delay"_s, u"50"_s, u"ABC"_s});
+
+    // F12 shows the page to come; Escape closes it. Its print button (the default one) asks the
+    // print question; No prints nothing.
+    keys(window, {u"F12"_s});
+    const QString preview = waitForWindow(u"印刷プレビュー"_s);
+    ASSERT_FALSE(preview.isEmpty());
+    keys(preview, {u"Escape"_s});
+    ASSERT_TRUE(waitUntilGone(u"印刷プレビュー"_s));
+    keys(window, {u"F12"_s});
+    keys(waitForWindow(u"印刷プレビュー"_s), {u"Return"_s});
+    answer(false);
+    ASSERT_TRUE(waitUntilGone(u"印刷プレビュー"_s));
+    EXPECT_TRUE(QDir(shop.path()).entryList({u"*.pdf"_s}).isEmpty());
+
+    // The question's No left the caret in the first item line: print from there.
     keys(window, {u"F11"_s});
     answerYes();
     const QString saveDialog = waitForWindow(u"PDFファイルに保存"_s);
     ASSERT_FALSE(saveDialog.isEmpty());
     keys(saveDialog, {u"Return"_s});
-    const QString pdf = QDir(shop.path()).filePath(u"rivo_Lbl_Post.pdf"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pdf); }, kWaitMs));
+    // The suggested name: the paper kind, the addressee and the day.
+    const QString pdf = QDir(shop.path())
+                            .filePath(u"長３封筒(横)_山田 太郎_%1.pdf"_s.arg(
+                                QDate::currentDate().toString(u"yyyyMMdd"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pdf); }, kWaitMs))
+        << QDir(shop.path()).entryList().join(u' ').toStdString();
 
     // Close with F2 and Yes.
     keys(window, {u"F2"_s});
@@ -215,10 +253,14 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
     EXPECT_EQ(stored(u"E_TEL"), u"03-0000-0000"_s);
     EXPECT_EQ(stored(u"E_G1"), u"ABC"_s);
     EXPECT_EQ(settings.readInteger(u"rv_Lbl_Postprn", u"ComboBox_SEL", -2), 4);
+    // The folder the PDF went to is the next one's.
+    EXPECT_EQ(stored(u"PdfSaveFolder"), QDir(shop.path()).absolutePath());
 
-    // One page, at 1200 dots per inch inside margins of 10 points: the name at 240 units and the
-    // postal code at 220 units from the left (7.5 dots a unit), within one dot.
+    // One page of the envelope's size, at 1200 dots per inch from the paper's corner: the name
+    // at 240 units and the postal code at 220 units from the left (7.5 dots a unit), within one
+    // dot.
     EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_EQ(pdfPageSizePoints(pdf), QSizeF(666, 340));
     constexpr double kPointsPerDot = 72.0 / 1200.0;
     constexpr double kOneDot = kPointsPerDot;
     bool nameFound = false;
@@ -226,11 +268,11 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
     for (const PdfWord& word : readPdfWords(pdf)) {
         if (word.text == u"山田"_s) {
             nameFound = true;
-            EXPECT_NEAR(word.xMin, 10 + 240 * 7.5 * kPointsPerDot, kOneDot);
+            EXPECT_NEAR(word.xMin, 240 * 7.5 * kPointsPerDot, kOneDot);
         }
         if (word.text == u"〒100-0001"_s) {
             zipFound = true;
-            EXPECT_NEAR(word.xMin, 10 + 220 * 7.5 * kPointsPerDot, kOneDot);
+            EXPECT_NEAR(word.xMin, 220 * 7.5 * kPointsPerDot, kOneDot);
         }
     }
     EXPECT_TRUE(nameFound);

@@ -1,0 +1,25 @@
+// The PDF printer's file: the name and folder its save dialog starts at, and where it went.
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "app/form_main.h"
+#include "app/limited_line_edit.h"
+#include "app/pdf_folder_setting.h"
+#include "platform/ini_file.h"
+#include "print/pdf_file_name.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString TForm_Main::pdfSuggestion() const {
+    const QString folder = rememberedPdfFolder(IniFile(settingsPath()), QDir::currentPath());
+    return QDir(folder).filePath(
+        slipPdfFileName(ComboBox_SEL->currentText(), Edit_Custo1->text(), QDate::currentDate()));
+}
+
+void TForm_Main::pdfSaved(const QString& file) {
+    Panel_HelpMess->setText(u"PDFファイルを保存しました: %1"_s.arg(QDir::toNativeSeparators(file)));
+    rememberPdfFolder(IniFile(settingsPath()), QFileInfo(file).absolutePath());
+}

@@ -1,0 +1,37 @@
+// The print preview: F12 and its button show the page F11 would print.
+#include <QToolButton>
+
+#include "app/form_main.h"
+#include "app/slip_fields_of.h"
+#include "app/slip_preview_dialog.h"
+#include "platform/pack_printer.h"
+#include "print/page_frame.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void TForm_Main::connectPreviewHandlers() {
+    connect(SpeedButton_F[11], &QToolButton::clicked, this,
+            guarded(&TForm_Main::SpeedButton_F12Click));
+}
+
+void TForm_Main::showPreviewButton() {
+    // The caption fits the 55-pixel button in half-width kana.
+    SpeedButton_F[11]->setText(u"ﾌﾟﾚﾋﾞｭｰ"_s);
+    SpeedButton_F[11]->setToolTip(u"印刷する内容を画面で確かめます"_s);
+    SpeedButton_F[11]->setEnabled(true);
+}
+
+void TForm_Main::SpeedButton_F12Click() {
+    applyPendingPrinter();
+    TPackPrinter& printer = Printer();
+    // The resolution the print command would store, without storing it: a preview changes
+    // nothing of the window.
+    SlipFields fields = slipFieldsOf(*this);
+    const PrinterDpi dpi = printer.DPI();
+    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
+    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+    SlipPreviewDialog preview(printer, fields, this);
+    if (preview.exec() == QDialog::Accepted) {
+        SpeedButton_F11Click();
+    }
+}
