@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-#include "app/delivery_amounts.h"
 #include "app/form_main.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
 #include "platform/key_down.h"
+#include "print/delivery_amounts.h"
 #include "print/paper_kind.h"
 
 namespace {

@@ -10,10 +10,17 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-void printSlip(TPackPrinter& printer, const SlipFields& fields) {
+bool beginSlipJob(TPackPrinter& printer) {
     try {
         printer.BeginDoc(slipJobTitle());
     } catch (const EPackPrinterCanceled&) {
+        return false;
+    }
+    return true;
+}
+
+void printSlip(TPackPrinter& printer, const SlipFields& fields) {
+    if (!beginSlipJob(printer)) {
         return;
     }
     try {
