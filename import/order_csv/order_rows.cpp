@@ -33,12 +33,16 @@ struct PendingOrder {
     QStringList notes;
 };
 
+// A value text that is a whole number small enough to add and multiply; nothing otherwise,
+// the empty text included.
 std::optional<qint64> wholeNumber(const QString& value) {
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
     const qsizetype digits = value.size() - (value.startsWith(u'-') ? 1 : 0);
-    if (value.contains(u'.') || digits > kMaxSummedDigits) {
+    if (!ok || digits > kMaxSummedDigits) {
         return std::nullopt;
     }
-    return value.toLongLong();
+    return number;
 }
 
 // The sum of the rows' values as a value text; empty when a row has none or one is no whole
@@ -47,7 +51,7 @@ QString sumOf(const std::vector<RowValues>& rows, QString RowValues::*field) {
     qint64 sum = 0;
     for (const RowValues& row : rows) {
         const std::optional<qint64> value = wholeNumber(row.*field);
-        if ((row.*field).isEmpty() || !value) {
+        if (!value) {
             return QString();
         }
         sum += *value;
@@ -70,13 +74,23 @@ QString sumOfProducts(const std::vector<RowValues>& rows) {
     for (const RowValues& row : rows) {
         const std::optional<qint64> quantity = wholeNumber(row.quantity);
         const std::optional<qint64> price = wholeNumber(row.unitPrice);
-        if (row.quantity.isEmpty() || row.unitPrice.isEmpty() || !quantity || !price ||
-            row.quantity.size() + row.unitPrice.size() > kMaxSummedDigits) {
+        if (!quantity || !price || row.quantity.size() + row.unitPrice.size() > kMaxSummedDigits) {
             return QString();
         }
         sum += *quantity * *price;
     }
     return QString::number(sum);
+}
+
+// The price of one item where a row gives only the amount of its items (Amazon's item-price)
+// and it divides evenly by the quantity; else empty.
+QString unitPriceOf(const RowValues& row) {
+    const std::optional<qint64> amount = wholeNumber(row.lineAmount);
+    const std::optional<qint64> quantity = wholeNumber(row.quantity);
+    if (!amount || !quantity || *quantity <= 0 || *amount % *quantity != 0) {
+        return QString();
+    }
+    return QString::number(*amount / *quantity);
 }
 
 class OrderAssembler {
@@ -206,7 +220,7 @@ private:
         if (rows.size() == 1) {
             const RowValues& row = rows.front();
             order.quantity = row.quantity;
-            order.unitPrice = row.unitPrice;
+            order.unitPrice = row.unitPrice.isEmpty() ? unitPriceOf(row) : row.unitPrice;
             order.amount = row.subtotal.isEmpty() ? row.lineAmount : row.subtotal;
             order.shipping = row.shipping;
             return;
