@@ -1,6 +1,7 @@
 // rivo-transfer: the transfer from pasted text for many order texts at once. Reads UTF-8 order
 // texts from standard input and writes one JSON object per text, exactly as the main window's
 // transfer would fill its fields from an empty start.
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
@@ -9,9 +10,14 @@
 #include "import/address_warning.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
+#include "platform/app_error.h"
 #include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+#include "platform/working_folder.h"
 
 namespace {
+
+constexpr int kBadCommandLine = 2;
 
 // Standard output carries the results: Qt's notes about the environment stay out of the way.
 void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -27,6 +33,18 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyErrors);
     QGuiApplication application(argc, argv);
+    installJapaneseTranslation(application);
+    QCommandLineParser commandLine;
+    const WorkingFolderOptions folderOptions(commandLine);
+    try {
+        parseCommandLine(commandLine, QCoreApplication::arguments(), PlainArguments::Refused);
+        // The transfer reads no file of the folder; it is checked all the same, as every program
+        // of the package checks it.
+        folderOptions.folder(commandLine);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toLocal8Bit().constData());
+        return kBadCommandLine;
+    }
     installFontSubstitutions();
 
     QFile input;
