@@ -20,11 +20,15 @@ struct PrintOptions {
     std::optional<QString> mappingFile;
     /// The order file, or "-" for standard input.
     QString input;
+    /// The folder of the registration, sender and settings files: --folder, --user-folder or
+    /// the current folder, as every program of the package chooses it.
+    QString folder;
 };
 
-/// Reads the arguments after the program's name. Options take their value as the next argument
-/// or after "="; "--" ends the options. Throws AppError with a Japanese message for an unknown
-/// option, a missing or bad value, options that exclude each other, or not exactly one file.
+/// Reads the command line, the program's name first. Options take their value as the next
+/// argument or after "="; "--" ends the options. Throws AppError with a Japanese message for an
+/// unknown option, a missing or bad value, options that exclude each other, a folder that is
+/// not there, or not exactly one file.
 PrintOptions parsePrintOptions(const QStringList& arguments);
 
 /// The paper kind a --kind value names: one of the eight texts (full- or half-width alike) or

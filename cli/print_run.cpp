@@ -174,7 +174,8 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
 
 }  // namespace
 
-int runPrint(const PrintOptions& options, const QString& folder, std::FILE* out, std::FILE* err) {
+int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
+    const QString& folder = options.folder;
     const OrderFile file = readOrders(options);
     const QString fileName = inputName(options.input);
     if (file.orders.empty()) {

@@ -1,7 +1,6 @@
 // rivo-print: a day's orders from a shop's CSV export (or rivo-transfer's JSON Lines) printed
 // as one job, one page per order, on the printer registered for the paper kind. Needs no
 // display.
-#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -9,6 +8,7 @@
 #include "cli/print_run.h"
 #include "platform/app_error.h"
 #include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
 
 namespace {
 
@@ -26,16 +26,16 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyErrors);
     QGuiApplication application(argc, argv);
+    // Qt's own messages about the command line in Japanese.
+    installJapaneseTranslation(application);
     installFontSubstitutions();
     try {
-        QStringList arguments = QCoreApplication::arguments();
-        arguments.removeFirst();
-        const PrintOptions options = parsePrintOptions(arguments);
+        const PrintOptions options = parsePrintOptions(QCoreApplication::arguments());
         if (options.help) {
             std::fputs(printUsage().toUtf8().constData(), stdout);
             return 0;
         }
-        return runPrint(options, QDir::currentPath(), stdout, stderr);
+        return runPrint(options, stdout, stderr);
     } catch (const AppError& error) {
         std::fprintf(stderr, "rivo-print: %s\n", error.message().toUtf8().constData());
         return 1;

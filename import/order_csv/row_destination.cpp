@@ -1,6 +1,6 @@
 #include "import/order_csv/row_destination.h"
 
-#include "import/address_warning.h"
+#include "import/address_split.h"
 #include "import/order_csv/field_values.h"
 #include "platform/honorific.h"
 
@@ -72,13 +72,14 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     const CheckedText zip = postalCodeText(cellsAt(cells, columns.postalCode));
     d.zip = zip.text;
 
-    QString line1 = joinedAddressParts(cellsAt(cells, columns.address1));
-    QString line2 = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
-    if (line1.isEmpty()) {
-        std::swap(line1, line2);
+    QString address = joinedAddressParts(cellsAt(cells, columns.address1));
+    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
+    if (address.isEmpty()) {
+        std::swap(address, building);
     }
-    d.add1 = line1;
-    d.add2 = line2;
+    const AddressLines lines = splitAddress(address, building);
+    d.add1 = lines.line1;
+    d.add2 = lines.line2;
 
     QString name = withoutPersonalHonorific(joinedName(cellsAt(cells, columns.name))).toString();
     const QStringList company = nonEmpty(cellsAt(cells, columns.company));
@@ -98,9 +99,8 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
             row.notes.append(note);
         }
     }
-    if (!addressWarning(d.add1).isEmpty() || d.add2.size() > kAddressLineWarnLength) {
-        row.notes.append(
-            u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
+    if (d.add1.size() > kAddressLineLimit || d.add2.size() > kAddressLineLimit) {
+        row.notes.append(u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineLimit));
     }
     return row;
 }

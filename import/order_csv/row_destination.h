@@ -15,7 +15,8 @@ struct RowDestination {
 };
 
 /// Reads a block of columns of a row (cells trimmed): the postal code and telephone as
-/// postalCodeText and telephoneText write them; the address parts joined into the two address
-/// lines; family and given name joined with a blank, without a personal honorific (the slips
+/// postalCodeText and telephoneText write them; the address parts joined and split into the two
+/// address fields at a natural boundary (the second line's parts, such as the building, kept
+/// apart); family and given name joined with a blank, without a personal honorific (the slips
 /// add 様), behind the company if there is one.
 RowDestination rowDestination(const QStringList& cells, const DestinationColumns& columns);

@@ -154,12 +154,13 @@ TEST_F(RivoPrintTest, BadOptionsAreToldInJapanese) {
         {{u"--kind"_s, u"1"_s, u"--first-number"_s, u"-1"_s, u"a.csv"_s},
          u"--first-number には 0 から 999999999 の整数を指定してください: -1"_s},
         {{u"--kind"_s, u"1"_s, u"--copies"_s, u"2"_s, u"a.csv"_s},
-         u"知らないオプションです: --copies"_s},
+         u"'copies' は未知のオプションです"_s},
         {{u"--kind"_s, u"1"_s}, u"注文のファイル (標準入力なら -) を指定してください"_s},
         {{u"--kind"_s, u"1"_s, u"a.csv"_s, u"b.csv"_s},
          u"注文のファイルはひとつだけ指定してください"_s},
-        {{u"--kind"_s}, u"--kind の値がありません"_s},
-        {{u"--no-sender=1"_s, u"--kind"_s, u"1"_s, u"a.csv"_s}, u"--no-sender は値をとりません"_s},
+        {{u"--kind"_s}, u"'--kind' の後の値が欠けています"_s},
+        {{u"--no-sender=1"_s, u"--kind"_s, u"1"_s, u"a.csv"_s},
+         u"'--no-sender' の後が予期せぬ値です"_s},
     };
     for (const auto& c : cases) {
         const PrintRun result = run(c.arguments);
@@ -169,6 +170,21 @@ TEST_F(RivoPrintTest, BadOptionsAreToldInJapanese) {
     const PrintRun help = run({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(u"使い方: rivo-print --kind"_s));
+}
+
+TEST_F(RivoPrintTest, TheFilesComeFromTheFolderNamedLikeEveryProgramOfThePackage) {
+    const QTemporaryDir elsewhere;
+    const PrintRun result = runRivoPrint(
+        elsewhere.path(), {u"--kind"_s, u"4"_s, u"--folder"_s, folder.path(), u"--pdf"_s,
+                           u"out.pdf"_s, fixture(u"shopify_orders_bom.csv"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(has(pdfWordsOf(QDir(elsewhere.path()).filePath(u"out.pdf"_s)), u"依頼主商店"_s));
+
+    const PrintRun missing = run({u"--kind"_s, u"4"_s, u"--folder"_s, path(u"none"_s), u"--pdf"_s,
+                                  u"out.pdf"_s, fixture(u"shopify_orders_bom.csv"_s)});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(u"が見つかりません"_s)) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(u"out.pdf"_s)));
 }
 
 TEST_F(RivoPrintTest, AMissingSenderFileIsAnErrorThatSaysHowToGoWithout) {

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "import/address_warning.h"
+#include "import/address_split.h"
 #include "import/order_csv/column_mapping.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
@@ -214,8 +214,7 @@ TEST(ShopExportAddress, ALongAddressKeepsAllItsTextAndIsNotedWhenALineStaysTooLo
     together.remove(u' ');
     EXPECT_EQ(together,
               u"広島県広島市中区基町10-52広島サンプルマンション1205号室にお住まいの方へお届け"_s);
-    const bool tooLong =
-        d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength;
+    const bool tooLong = d.add1.size() > kAddressLineLimit || d.add2.size() > kAddressLineLimit;
     EXPECT_EQ(notesOf(file, 2), tooLong ? 1 : 0);
 }
 
