@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "import/order.h"
-
-struct ColumnMapping;
+#include "import/order_csv/column_mapping.h"
 
 /// Something the operator should check about an order that was read: a restored leading zero,
 /// items beyond the third, a value that could not be read.

@@ -15,15 +15,18 @@ class RecordSplitter {
 public:
     RecordSplitter(QStringView text, QChar delimiter) : text_(text), delimiter_(delimiter) {}
 
-    std::vector<CsvRecord> split() {
+    void read(const std::function<bool(CsvRecord&&)>& take) {
         while (position_ < text_.size()) {
-            readRecord();
+            CsvRecord record = readRecord();
+            if (!record.fields.isEmpty() && !take(std::move(record))) {
+                return;
+            }
         }
-        return std::move(records_);
     }
 
 private:
-    void readRecord() {
+    // The next record; one without fields for a blank line.
+    CsvRecord readRecord() {
         CsvRecord record{line_, {}};
         for (;;) {
             record.fields.append(readField());
@@ -40,9 +43,10 @@ private:
         }
         const bool blank =
             record.fields.size() == 1 && record.fields.constFirst().isEmpty() && !quotedField_;
-        if (!blank) {
-            records_.push_back(std::move(record));
+        if (blank) {
+            record.fields.clear();
         }
+        return record;
     }
 
     // A field up to (not including) the delimiter or line end after it.
@@ -110,7 +114,6 @@ private:
     qsizetype position_ = 0;
     int line_ = 1;
     bool quotedField_ = false;
-    std::vector<CsvRecord> records_;
 };
 
 }  // namespace
@@ -134,7 +137,17 @@ QChar detectDelimiter(QStringView text) {
 }
 
 std::vector<CsvRecord> splitCsvRecords(QStringView text, QChar delimiter) {
-    return RecordSplitter(text, delimiter).split();
+    std::vector<CsvRecord> records;
+    readCsvRecords(text, delimiter, [&records](CsvRecord&& record) {
+        records.push_back(std::move(record));
+        return true;
+    });
+    return records;
+}
+
+void readCsvRecords(QStringView text, QChar delimiter,
+                    const std::function<bool(CsvRecord&&)>& take) {
+    RecordSplitter(text, delimiter).read(take);
 }
 
 QString joinCsvRecord(const QStringList& fields, QChar delimiter) {

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 /// One record of a CSV or TSV text: its fields and the line it starts on (counted from 1).
@@ -27,6 +28,11 @@ QChar detectDelimiter(QStringView text);
 /// record. Throws CsvQuoteError for a quoted field that is never closed or is followed by
 /// anything but a delimiter, a line end or blanks.
 std::vector<CsvRecord> splitCsvRecords(QStringView text, QChar delimiter);
+
+/// Reads the records as splitCsvRecords does, handing each to take as soon as it is read, so
+/// that no more than one is held; reading stops early when take returns false.
+void readCsvRecords(QStringView text, QChar delimiter,
+                    const std::function<bool(CsvRecord&&)>& take);
 
 /// One record as a CSV line without its line end: a field is quoted (quotes doubled) when it
 /// holds the delimiter, a quote, a line break or blanks at either end.

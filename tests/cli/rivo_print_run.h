@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/generated_orders.h"
 #include "tests/support/test_files.h"
 
 /// One finished run of rivo-print.
@@ -40,17 +41,4 @@ inline PrintRun runRivoPrint(const QString& folder, const QStringList& arguments
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-/// A CSV of count orders in the simple single-column form, order k going to 山田k郎.
-inline QByteArray generatedOrders(int count) {
-    QByteArray csv =
-        "注文番号,お届け先郵便番号,お届け先住所,お届け先氏名,お届け先電話番号,商品名\n";
-    for (int k = 1; k <= count; ++k) {
-        const QByteArray n = QByteArray::number(k);
-        csv += n + ",100-" + QByteArray::number(k % 10000).rightJustified(4, '0') +
-               ",東京都千代田区千代田" + n + "-1 サンプルビル3F,山田" + n +
-               "郎 様,03-1111-2222,品物" + n + "\n";
-    }
-    return csv;
 }
