@@ -85,6 +85,7 @@ BENCHMARK(CsvToPdf)
     ->Args({1000, 6})
     ->Args({4000, 6})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 }  // namespace
