@@ -24,7 +24,14 @@ OrderFile readOrderJsonLines(QStringView text, const QString& fileName) {
                 orderFileMessage(fileName, line, u"JSON のオブジェクトとして読めません"_s));
         }
         const QJsonObject object = document.object();
-        const auto text = [&object](const QString& key) { return object.value(key).toString(); };
+        // A field is one printed line: a line break in it becomes a blank.
+        const auto text = [&object](const QString& key) {
+            return object.value(key)
+                .toString()
+                .replace(u"\r\n"_s, u" "_s)
+                .replace(u'\r', u' ')
+                .replace(u'\n', u' ');
+        };
         const QJsonValue message = object.value(u"message"_s);
         if (message.isString()) {
             file.skipped.push_back({line, message.toString()});
