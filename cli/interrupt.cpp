@@ -16,6 +16,8 @@ extern "C" void noteInterrupt(int) {
 void catchInterrupts() {
     struct sigaction action {};
     action.sa_handler = noteInterrupt;
+    // Calls under way go on: a job being handed to CUPS is handed over whole.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         sigaction(signal, &action, nullptr);

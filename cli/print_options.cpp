@@ -1,6 +1,8 @@
 #include "cli/print_options.h"
 
 #include <QCommandLineParser>
+#include <functional>
+#include <optional>
 
 #include "import/text_fold.h"
 #include "platform/app_error.h"
