@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/transfer_json.h"
+#include "app/transfer_postal.h"
 #include "import/address_warning.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
@@ -36,6 +37,10 @@ int main(int argc, char* argv[]) {
     installJapaneseTranslation(application);
     QCommandLineParser commandLine;
     const WorkingFolderOptions folderOptions(commandLine);
+    const QCommandLineOption checkPostalOption(
+        QStringLiteral("check-postal"),
+        QStringLiteral("郵便番号と住所が合っているかを \"postal\" 欄に加えます。"));
+    commandLine.addOption(checkPostalOption);
     try {
         parseCommandLine(commandLine, QCoreApplication::arguments(), PlainArguments::Refused);
         // The transfer reads no file of the folder; it is checked all the same, as every program
@@ -58,6 +63,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The postal-code dictionary is read only when asked for.
+    const bool checkPostal = commandLine.isSet(checkPostalOption);
+
     // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
     const QString text = QString::fromUtf8(bytes);
     const WrapBoxMeasure wrapBox;
@@ -65,7 +73,12 @@ int main(int argc, char* argv[]) {
     output.open(stdout, QIODevice::WriteOnly);
     for (const QString& orderText : SplitOrderTexts(text)) {
         const TransferOutcome outcome = TransferText(orderText, wrapBox.measure());
-        output.write(TransferJsonLine(outcome, addressWarning(outcome.destination.add1)));
+        QByteArray line = TransferJsonLine(outcome, addressWarning(outcome.destination.add1));
+        if (checkPostal) {
+            line = withPostalField(std::move(line),
+                                   postalCheckWord(AddressIndex::builtIn(), outcome.destination));
+        }
+        output.write(line);
     }
     output.flush();
     return 0;

@@ -23,12 +23,13 @@ struct ProcessRun {
     QByteArray err;
 };
 
-ProcessRun runTransfer(const QByteArray& input, const QString& inputFile = {}) {
+ProcessRun runTransfer(const QByteArray& input, const QString& inputFile = {},
+                       const QStringList& arguments = {}) {
     QProcess process;
     if (!inputFile.isEmpty()) {
         process.setStandardInputFile(inputFile);
     }
-    process.start(QString::fromUtf8(RIVO_TRANSFER_PATH), {});
+    process.start(QString::fromUtf8(RIVO_TRANSFER_PATH), arguments);
     EXPECT_TRUE(process.waitForStarted());
     if (inputFile.isEmpty()) {
         process.write(input);
@@ -158,3 +159,26 @@ TEST(TransferCli, GivesWhatTheWindowGives) {
 }
 
 }  // namespace
+
+TEST(TransferCli, CheckPostalAddsTheVerdictAndChangesNothingElse) {
+    const QByteArray input =
+        "〒100-0001\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒100-0002\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒999-9999\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒100-6012\n東京都千代田区霞が関3-2-5\n霞が関ビル12階\n山田 太郎\n";
+    const ProcessRun plain = runTransfer(input);
+    const ProcessRun checked = runTransfer(input, {}, {u"--check-postal"_s});
+    EXPECT_EQ(checked.exitCode, 0);
+    const QList<QByteArray> plainLines = plain.out.split('\n');
+    const QList<QByteArray> checkedLines = checked.out.split('\n');
+    ASSERT_EQ(checkedLines.size(), plainLines.size());
+    const QByteArray verdicts[] = {"ok", "mismatch", "unknown", "none", "ok"};
+    ASSERT_EQ(plainLines.size(), std::size(verdicts) + 1);  // and the empty rest after the last LF
+    for (std::size_t i = 0; i < std::size(verdicts); ++i) {
+        QByteArray expected = plainLines[qsizetype(i)];
+        expected.chop(1);
+        expected += ",\"postal\":\"" + verdicts[i] + "\"}";
+        EXPECT_EQ(checkedLines[qsizetype(i)], expected);
+    }
+}
