@@ -5,6 +5,7 @@
 #include "platform/app_error.h"
 #include "platform/deferred_break_canvas.h"
 #include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
 #include "print/order_slip.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
@@ -59,7 +60,9 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
     const PrinterDpi dpi = printer.DPI();
     fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
     fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
-    if (!beginSlipJob(printer)) {
+    try {
+        printer.BeginDoc(slipJobTitle());
+    } catch (const EPackPrinterCanceled&) {
         result.canceled = true;
         return result;
     }

@@ -10,17 +10,10 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-bool beginSlipJob(TPackPrinter& printer) {
+void printSlip(TPackPrinter& printer, const SlipFields& fields) {
     try {
         printer.BeginDoc(slipJobTitle());
     } catch (const EPackPrinterCanceled&) {
-        return false;
-    }
-    return true;
-}
-
-void printSlip(TPackPrinter& printer, const SlipFields& fields) {
-    if (!beginSlipJob(printer)) {
         return;
     }
     try {

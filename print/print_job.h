@@ -9,10 +9,6 @@ class TPackPrinter;
 /// The title of every print job.
 QString slipJobTitle();
 
-/// Opens a slip job titled slipJobTitle() on the printer's current printer; false, with no job
-/// open, when the operator declined to name the file of a PDF print.
-bool beginSlipJob(TPackPrinter& printer);
-
 /// Prints one slip as one job: opens it, runs the layout routine of the paper kind and closes it.
 /// An error while drawing cancels the job and is thrown on; an error while opening it is thrown
 /// as it is, with nothing to cancel. The operator declining to name a PDF file ends it quietly.

@@ -138,9 +138,9 @@ TEST(OrderSlips, AnOrderWithoutAmountsPrintsZeroNeverAnotherOrdersOrTheWindowsAm
     RecordingCanvas receipts;
     ASSERT_TRUE(drawOrderSlips(receipts, baseFields(7), list, 1, {}));
     const std::vector<QStringList> receiptPages = pageTexts(receipts);
-    EXPECT_TRUE(receiptPages[0].contains(u"\\3,500-"_s));
-    EXPECT_TRUE(receiptPages[1].contains(u"\\0-"_s));
-    EXPECT_TRUE(receiptPages[2].contains(u"\\3,000-"_s));
+    EXPECT_TRUE(receiptPages[0].contains(u"¥3,500-"_s));
+    EXPECT_TRUE(receiptPages[1].contains(u"¥0-"_s));
+    EXPECT_TRUE(receiptPages[2].contains(u"¥3,000-"_s));
 }
 
 TEST(OrderSlips, ProgressIsToldAfterEachPageAndACancelStopsBeforeTheNext) {
