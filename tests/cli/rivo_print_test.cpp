@@ -66,6 +66,24 @@ TEST_F(RivoPrintTest, PrintsEveryOrderOfAFileToPdfAndSumsItUp) {
     EXPECT_EQ(entries(), (QStringList{u"my0.txt"_s, u"out.pdf"_s}));
 }
 
+TEST_F(RivoPrintTest, AProgressLineShowsOnlyOnATerminal) {
+    const QStringList arguments{u"--kind"_s, u"4"_s,       u"--no-sender"_s,
+                                u"--pdf"_s,  u"out.pdf"_s, fixture(u"shopify_orders_bom.csv"_s)};
+    EXPECT_FALSE(run(arguments).err.contains(u"印刷中"_s));
+
+    // script(1) gives the program a terminal of its own.
+    QProcess terminal;
+    terminal.setWorkingDirectory(folder.path());
+    terminal.start(u"script"_s,
+                   {u"-qec"_s, QString::fromUtf8(RIVO_PRINT_PATH) + u' ' + arguments.join(u' '),
+                    u"/dev/null"_s});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    EXPECT_EQ(terminal.exitCode(), 0);
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    EXPECT_TRUE(shown.contains(u"\r印刷中 1/2\r印刷中 2/2"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"印刷したページ: 2"_s));
+}
+
 TEST_F(RivoPrintTest, SkippedRowsAreListedAndExitTwo) {
     const PrintRun result = run({u"--kind"_s, u"3"_s, u"--pdf"_s, u"out.pdf"_s, u"--no-sender"_s,
                                  fixture(u"single_columns_cp932.csv"_s)});
