@@ -1,6 +1,7 @@
 #include "import/order_csv/field_values.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "import/text_fold.h"
 

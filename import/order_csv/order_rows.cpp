@@ -1,5 +1,6 @@
 #include "import/order_csv/order_rows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "import/order_csv/field_values.h"

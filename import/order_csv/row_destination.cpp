@@ -1,5 +1,8 @@
 #include "import/order_csv/row_destination.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
 #include "platform/honorific.h"
