@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/delivery_amounts.h"
 #include "app/form_main.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
 #include "platform/key_down.h"
+#include "print/delivery_amounts.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;

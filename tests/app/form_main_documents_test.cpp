@@ -14,13 +14,13 @@
 #include <memory>
 
 #include "app/date_picker.h"
-#include "app/delivery_amounts.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/slip_fields_of.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
 #include "platform/pack_printer.h"
+#include "print/delivery_amounts.h"
 #include "tests/support/form_start.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"

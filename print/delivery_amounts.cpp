@@ -1,4 +1,4 @@
-#include "app/delivery_amounts.h"
+#include "print/delivery_amounts.h"
 
 #include "print/amount.h"
 
@@ -45,17 +45,24 @@ QString shortestDecimal(Wide tenThousandths) {
     return negative ? u'-' + text : text;
 }
 
+// A value text as a number; value texts always use ".", whatever the user's locale.
+Wide valueOf(const QString& valueText) {
+    return TextToAmount(valueText, u"."_s).tenThousandths;
+}
+
 }  // namespace
 
 DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& unitPrice,
                                         const QString& shipping) {
-    // Value texts always use ".", whatever the user's locale.
-    const QString point = u"."_s;
-    const Wide q = TextToAmount(quantity, point).tenThousandths;
-    const Wide p = TextToAmount(unitPrice, point).tenThousandths;
-    const Wide s = TextToAmount(shipping, point).tenThousandths;
+    const Wide q = valueOf(quantity);
+    const Wide p = valueOf(unitPrice);
+    const Wide s = valueOf(shipping);
     const Wide amount = q != 0 && p != 0 ? scaleBackHalfEven(q * p) : 0;
     return {shortestDecimal(amount), shortestDecimal(amount + s)};
+}
+
+QString deliveryNoteTotal(const QString& amount, const QString& shipping) {
+    return shortestDecimal(valueOf(amount) + valueOf(shipping));
 }
 
 QString fittedToIntegerLength(const QString& value, int integerLength) {

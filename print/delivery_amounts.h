@@ -17,6 +17,10 @@ struct DeliveryNoteAmounts {
 DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& unitPrice,
                                         const QString& shipping);
 
+/// amount + shipping, value texts that are no number counting as 0, written like the computed
+/// fields: the total of a delivery note whose amount is given rather than computed.
+QString deliveryNoteTotal(const QString& amount, const QString& shipping);
+
 /// value, or the empty text when it has more than integerLength digits before its point: a
 /// number too large for its field is not shown cut short.
 QString fittedToIntegerLength(const QString& value, int integerLength);

@@ -1,0 +1,11 @@
+#pragma once
+
+/// From now on Ctrl+C (SIGINT), SIGTERM and SIGHUP no longer end the program at once: they only
+/// set the flag that interruptRequested reads, so that an open job can be cancelled cleanly.
+void catchInterrupts();
+
+/// True once one of those signals arrived after catchInterrupts.
+bool interruptRequested();
+
+/// The exit code of a program ended by Ctrl+C.
+inline constexpr int kInterruptedExitCode = 130;

@@ -1,0 +1,219 @@
+#include "cli/print_run.h"
+
+#include <unistd.h>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <memory>
+
+#include "app/main_settings.h"
+#include "app/sender_file.h"
+#include "cli/interrupt.h"
+#include "cli/print_options.h"
+#include "import/order_csv/column_mapping.h"
+#include "import/order_file.h"
+#include "import/order_file_error.h"
+#include "import/str_to_int.h"
+#include "platform/app_error.h"
+#include "platform/folder_file.h"
+#include "platform/ini_file.h"
+#include "platform/int_text.h"
+#include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
+#include "print/order_batch.h"
+#include "print/paper_kind.h"
+#include "print/printer_registration.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The PDF printer saves where --pdf said, without asking.
+class FixedPdfLocation final : public PdfSaveLocation {
+public:
+    explicit FixedPdfLocation(QString path) : path_(std::move(path)) {}
+    std::optional<QString> choose(const QString&) override { return path_; }
+
+private:
+    QString path_;
+};
+
+void write(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+QByteArray readInput(const QString& input) {
+    QFile file;
+    const bool opened = input == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
+                                        : (file.setFileName(input), file.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    if (opened) {
+        bytes = file.readAll();
+    }
+    if (!opened || file.error() != QFileDevice::NoError) {
+        throw AppError(u"%1 を読み込めません: %2"_s.arg(input, file.errorString()));
+    }
+    return bytes;
+}
+
+QString inputName(const QString& input) {
+    return input == u"-"_s ? u"標準入力"_s : input;
+}
+
+OrderFile readOrders(const PrintOptions& options) {
+    std::vector<ColumnMapping> mappings;
+    if (options.mappingFile) {
+        mappings = parseColumnMappings(readInput(*options.mappingFile), *options.mappingFile);
+    }
+    try {
+        return readOrderFile(readInput(options.input), inputName(options.input), mappings);
+    } catch (const OrderFileError& error) {
+        using Kind = OrderFileError::Kind;
+        if (error.kind() == Kind::UnknownHeaders || error.kind() == Kind::MissingColumn) {
+            throw AppError(error.message() + u"\n列の対応表は --mapping で指定します"_s);
+        }
+        throw;
+    }
+}
+
+AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
+    if (options.noSender) {
+        return {};
+    }
+    const int tab = options.sender.value_or(1) - 1;
+    try {
+        const AddressRecord sender = readSenderFile(fileInFolder(folder, senderFileName(tab)));
+        return {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+    } catch (const AppError& error) {
+        throw AppError(error.message() +
+                       u"\nご依頼主を印刷しないときは --no-sender を指定してください"_s);
+    }
+}
+
+// The slip fields every order shares: as the window would print them now.
+SlipFields baseFields(const PrintOptions& options, const QString& folder,
+                      const MainSettings& settings, const PrinterRegistration& registration) {
+    const QLocale locale = QLocale::system();
+    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    SlipFields base;
+    base.paperKind = options.paperKind;
+    base.frame.marginTop = registration.top;
+    base.frame.marginLeft = registration.left;
+    base.sender = senderBlock(options, folder);
+    base.printSender = !options.noSender;
+    base.deliveryNote.issueDate = today;
+    base.receipt.issueDate = today;
+    base.receipt.proviso = settings.receiptNote;
+    base.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
+    return base;
+}
+
+// The first delivery-note or receipt number: as given, else the one the window shows now.
+int firstNumber(const PrintOptions& options, const MainSettings& settings) {
+    if (options.firstNumber) {
+        return *options.firstNumber;
+    }
+    const bool receipt = options.paperKind == paperKindTexts().at(7);
+    return StrToIntOrZero(receipt ? settings.receiptNumber : settings.slipNumber);
+}
+
+// Makes the printer of the run current; returns where the pages go, for the summary.
+QString choosePrinter(TPackPrinter& printer, const PrintOptions& options,
+                      const PrinterRegistration& registration) {
+    const QStringList names = printer.PrinterNames();
+    const int pdfPrinter = static_cast<int>(names.size()) - 1;
+    if (options.pdfFile) {
+        printer.setIndex(pdfPrinter);
+        return u"PDF %1"_s.arg(*options.pdfFile);
+    }
+    if (options.printerName) {
+        const int number = static_cast<int>(names.indexOf(*options.printerName));
+        if (number < 0 || number == pdfPrinter) {
+            throw AppError(u"プリンタ「%1」が見つかりません。使えるプリンタ: %2"_s.arg(
+                *options.printerName, names.first(pdfPrinter).join(u"、"_s)));
+        }
+        printer.setIndex(number);
+        return u"プリンタ %1"_s.arg(*options.printerName);
+    }
+    try {
+        printer.setIndex(parseIntOrThrow(registration.printerNumber));
+    } catch (const EPackPrinterRangeError&) {
+        // As the window does: a printer that has gone leaves the first one.
+        printer.setIndex(0);
+    }
+    if (printer.Index() == pdfPrinter) {
+        throw AppError(
+            u"用紙「%1」には「%2」が登録されています。--pdf で保存先を指定して"
+            u"ください"_s.arg(options.paperKind, TPackPrinter::pdfPrinterName()));
+    }
+    return u"プリンタ %1"_s.arg(names.at(printer.Index()));
+}
+
+QString summary(const OrderFile& file, const QString& fileName, const BatchResult& result,
+                const QString& destination) {
+    QString text = u"読み込んだ注文: %1 件 (%2, %3)\n"_s.arg(file.orders.size())
+                       .arg(file.format, file.encoding.isEmpty() ? u"-"_s : file.encoding);
+    text += u"印刷したページ: %1 (%2)\n"_s.arg(result.pages).arg(destination);
+    text += u"飛ばした行: %1 行\n"_s.arg(file.skipped.size());
+    for (const SkippedRow& row : file.skipped) {
+        text += u"  "_s + orderFileMessage(fileName, row.line, row.reason) + u'\n';
+    }
+    if (!file.notes.empty()) {
+        text += u"確認してください: %1 件\n"_s.arg(file.notes.size());
+        for (const OrderNote& note : file.notes) {
+            text += u"  "_s + orderFileMessage(fileName, note.line, note.text) + u'\n';
+        }
+    }
+    if (result.lastNumber) {
+        text += u"最後の伝票番号: %1\n"_s.arg(*result.lastNumber);
+    }
+    return text;
+}
+
+}  // namespace
+
+int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
+    const QString& folder = options.folder;
+    const OrderFile file = readOrders(options);
+    const QString fileName = inputName(options.input);
+    if (file.orders.empty()) {
+        write(out, summary(file, fileName, {}, u"-"_s));
+        if (file.skipped.empty()) {
+            throw AppError(orderFileMessage(fileName, 0, u"印刷する注文がありません"_s));
+        }
+        return 2;
+    }
+
+    const MainSettings settings =
+        readMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())));
+    const PrinterRegistration registration =
+        readPrinterRegistration(IniFile(registrationPath(folder)), options.paperKind);
+    const SlipFields base = baseFields(options, folder, settings, registration);
+    TPackPrinter printer(std::make_shared<FixedPdfLocation>(
+        options.pdfFile ? QFileInfo(*options.pdfFile).absoluteFilePath() : QString()));
+    const QString destination = choosePrinter(printer, options, registration);
+
+    const bool terminal = isatty(fileno(err)) != 0;
+    BatchHooks hooks;
+    hooks.cancelRequested = interruptRequested;
+    if (terminal) {
+        hooks.progress = [err](int done, int total) {
+            write(err, u"\r印刷中 %1/%2"_s.arg(done).arg(total));
+            std::fflush(err);
+        };
+    }
+    catchInterrupts();
+    const BatchResult result =
+        printOrders(printer, base, file.orders, firstNumber(options, settings), hooks);
+    if (terminal) {
+        write(err, u"\n"_s);
+    }
+    if (result.canceled) {
+        write(err, u"中断しました。何も印刷していません\n"_s);
+        return kInterruptedExitCode;
+    }
+    write(out, summary(file, fileName, result, destination));
+    return file.skipped.empty() ? 0 : 2;
+}

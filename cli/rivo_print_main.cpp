@@ -1,0 +1,43 @@
+// rivo-print: a day's orders from a shop's CSV export (or rivo-transfer's JSON Lines) printed
+// as one job, one page per order, on the printer registered for the paper kind. Needs no
+// display.
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "cli/print_options.h"
+#include "cli/print_run.h"
+#include "platform/app_error.h"
+#include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+
+namespace {
+
+// Standard output carries the summary: Qt's notes about the environment stay out of the way.
+void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Drawing pages needs fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepOnlyErrors);
+    QGuiApplication application(argc, argv);
+    // Qt's own messages about the command line in Japanese.
+    installJapaneseTranslation(application);
+    installFontSubstitutions();
+    try {
+        const PrintOptions options = parsePrintOptions(QCoreApplication::arguments());
+        if (options.help) {
+            std::fputs(printUsage().toUtf8().constData(), stdout);
+            return 0;
+        }
+        return runPrint(options, stdout, stderr);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-print: %s\n", error.message().toUtf8().constData());
+        return 1;
+    }
+}

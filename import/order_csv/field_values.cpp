@@ -1,0 +1,123 @@
+#include "import/order_csv/field_values.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "import/text_fold.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Marks that stand for a hyphen between digits.
+const QString kHyphenLikes = u"ー\uFF70\u2212\u2010\u2011\u2012\u2013\u2014\u2015\uFF0D"_s;
+
+QString folded(const QString& cell) {
+    QString text = ZenToHan(cell.trimmed());
+    for (QChar& c : text) {
+        if (kHyphenLikes.contains(c)) {
+            c = u'-';
+        }
+    }
+    return text;
+}
+
+bool allDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QStringList nonEmptyFolded(const QStringList& parts) {
+    QStringList texts;
+    for (const QString& part : parts) {
+        QString text = folded(part);
+        text.remove(u'〒');
+        text.remove(u' ');
+        if (!text.isEmpty()) {
+            texts.append(text);
+        }
+    }
+    return texts;
+}
+
+// Seven digits as NNN-NNNN; restored says that zeros were put back in front.
+CheckedText formattedPostalCode(const QString& digits, const QString& original, bool restored) {
+    const QString text = digits.first(3) + u'-' + digits.sliced(3);
+    if (restored) {
+        return {text, u"郵便番号の先頭の 0 を補いました (%1 → %2)"_s.arg(original, text)};
+    }
+    return {text, {}};
+}
+
+}  // namespace
+
+CheckedText postalCodeText(const QStringList& parts) {
+    const QStringList texts = nonEmptyFolded(parts);
+    if (texts.isEmpty()) {
+        return {};
+    }
+    const QString joined = texts.join(u'-');
+    if (texts.size() == 1) {
+        QString digits = texts.front();
+        digits.remove(u'-');
+        const bool plain = allDigits(digits) && texts.front().count(u'-') <= 1;
+        if (plain && digits.size() == 7) {
+            return formattedPostalCode(digits, joined, false);
+        }
+        // Stored as a number: 060-0001 became 600001.
+        if (plain && digits.size() == 6 && !texts.front().contains(u'-')) {
+            return formattedPostalCode(u'0' + digits, joined, true);
+        }
+    } else if (texts.size() == 2 && allDigits(texts.at(0)) && allDigits(texts.at(1)) &&
+               texts.at(0).size() <= 3 && texts.at(1).size() <= 4) {
+        const QString digits =
+            texts.at(0).rightJustified(3, u'0') + texts.at(1).rightJustified(4, u'0');
+        return formattedPostalCode(digits, joined,
+                                   texts.at(0).size() < 3 || texts.at(1).size() < 4);
+    }
+    return {joined, u"郵便番号「%1」は 7 桁の数字ではありません"_s.arg(joined)};
+}
+
+CheckedText telephoneText(const QStringList& parts) {
+    QStringList texts = nonEmptyFolded(parts);
+    if (texts.isEmpty()) {
+        return {};
+    }
+    QString& first = texts.front();
+    if (first.startsWith(u"+81"_s)) {
+        first = first.sliced(3);
+        while (first.startsWith(u'-')) {
+            first.remove(0, 1);
+        }
+        if (!first.startsWith(u'0')) {
+            first.prepend(u'0');
+        }
+    }
+    const QString original = texts.join(u'-');
+    const bool lostZero = texts.size() == 1
+                              ? allDigits(first) && (first.size() == 9 || first.size() == 10) &&
+                                    !first.startsWith(u'0')
+                              : allDigits(first) && !first.startsWith(u'0');
+    if (!lostZero) {
+        return {original, {}};
+    }
+    first.prepend(u'0');
+    const QString text = texts.join(u'-');
+    return {text, u"電話番号の先頭の 0 を補いました (%1 → %2)"_s.arg(original, text)};
+}
+
+std::optional<QString> valueText(const QString& cell) {
+    QString text = folded(cell);
+    for (const QString& mark : {u"¥"_s, u"\\"_s, u"$"_s, u"円"_s, u","_s, u" "_s}) {
+        text.remove(mark);
+    }
+    text.remove(u"JPY"_s, Qt::CaseInsensitive);
+    if (text.isEmpty()) {
+        return QString();
+    }
+    static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?$"_s);
+    if (!number.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    return text;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/// A field's text as it goes into the order, and what the operator should check about it
+/// (empty when nothing).
+struct CheckedText {
+    QString text;
+    QString note;
+};
+
+/// A postal code from one column or its two halves, half-width and written NNN-NNNN. A code
+/// that a spreadsheet stored as a number and so lost its leading zeros (six digits, or halves
+/// shorter than 3 and 4 digits) gets them back, with a note; a code that is no 7 digits stays
+/// as it is, with a note.
+CheckedText postalCodeText(const QStringList& parts);
+
+/// A telephone number from one column or its parts (joined with "-"), half-width, hyphen
+/// look-alikes as "-", "+81" as the leading 0. A number of 9 or 10 digits without a leading 0,
+/// or a first part without it, lost the 0 in a spreadsheet: it gets it back, with a note.
+CheckedText telephoneText(const QStringList& parts);
+
+/// An amount or quantity cell as a value text (an optional "-", digits, at most one "."):
+/// half-width, without currency signs, "円", blanks and thousands separators. An empty cell
+/// gives an empty text; a cell that is no number gives nothing.
+std::optional<QString> valueText(const QString& cell);

@@ -1,0 +1,233 @@
+#include "import/order_csv/header_roles.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <initializer_list>
+
+#include "import/text_fold.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using enum HeaderRole;
+
+// Punctuation and blanks that exports put between the words of a header.
+const QString kIgnored = u" \t-_.:/\\()[]<>{}#・･【】「」『』〔〕＜＞"_s;
+
+// Half-width, lower case, without blanks and punctuation, circled numbers as digits: the form
+// in which headers and the words below are compared.
+QString normalized(QStringView header) {
+    const QString folded = ZenToHan(header).toLower();
+    QString result;
+    result.reserve(folded.size());
+    for (const QChar c : folded) {
+        if (c.unicode() >= u'\u2460' && c.unicode() <= u'\u2468') {  // ① to ⑨
+            result += QChar(u'1' + (c.unicode() - u'\u2460'));
+        } else if (!kIgnored.contains(c) && c != u'\u3000') {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// A list of words in their compared form.
+class Words {
+public:
+    Words(std::initializer_list<QStringView> words) {
+        for (const QStringView word : words) {
+            words_.append(normalized(word));
+        }
+        // The longest first, so that "お届け先" is found before "届け先".
+        std::stable_sort(words_.begin(), words_.end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+
+    bool foundIn(const QString& text) const {
+        return std::any_of(words_.begin(), words_.end(),
+                           [&text](const QString& word) { return text.contains(word); });
+    }
+    bool equals(const QString& text) const { return words_.contains(text); }
+    bool startOf(const QString& text) const {
+        return std::any_of(words_.begin(), words_.end(),
+                           [&text](const QString& word) { return text.startsWith(word); });
+    }
+    // Removes the first word found; true when one was.
+    bool removeFrom(QString& text) const {
+        for (const QString& word : words_) {
+            const qsizetype at = text.indexOf(word);
+            if (at >= 0) {
+                text.remove(at, word.size());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QStringList words_;
+};
+
+const Words kRecipient{u"お届け先", u"お届先",    u"届け先",   u"届先",
+                       u"送付先",   u"配送先",    u"発送先",   u"お送り先",
+                       u"送り先",   u"宛先",      u"あて先",   u"shipping",
+                       u"ship",     u"recipient", u"delivery", u"destination"};
+const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者",  u"購入者",  u"ご請求先",
+                     u"請求先",   u"ご依頼主", u"依頼主",    u"billing", u"bill",
+                     u"buyer",    u"customer", u"purchaser", u"orderer"};
+
+// Checked on the whole header, before the side is taken off: "shipping" is both a side and a
+// charge.
+const Words kShippingCharge{u"送料",        u"配送料",         u"shippingprice", u"shippingcost",
+                            u"shippingfee", u"shippingcharge", u"shippingamount"};
+const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
+
+const Words kNothing{u"フリガナ", u"ふりがな", u"カナ",    u"かな",       u"kana",
+                     u"furigana", u"読み",     u"よみ",    u"yomi",       u"mail",
+                     u"メール",   u"url",      u"fax",     u"ファックス", u"配送会社",
+                     u"運送会社", u"配送業者", u"carrier", u"method",     u"servicelevel",
+                     u"方法",     u"tracking", u"伝票",    u"country",    u"国"};
+const Words kPostalCode{u"郵便番号", u"〒", u"zip", u"postal", u"postcode", u"郵便"};
+const Words kTelephone{u"電話", u"tel", u"phone", u"携帯", u"連絡先"};
+const Words kPrefecture{u"都道府県", u"prefecture", u"state", u"province"};
+const Words kCity{u"市区町村", u"都市区", u"市区郡", u"市町村", u"city"};
+const Words kTown{u"町以降", u"町域", u"町名", u"番地", u"丁目", u"town"};
+const Words kStreet{u"street"};
+const Words kBuilding{u"建物", u"マンション", u"ビル名", u"building", u"apartment", u"部屋"};
+const Words kAddress{u"住所", u"所在地", u"address", u"addr"};
+const Words kCompany{u"会社", u"法人", u"企業", u"屋号", u"company", u"部署", u"department"};
+const Words kItem{u"商品名", u"品名", u"品目", u"productname", u"itemname", u"producttitle"};
+const Words kItemAlone{u"商品", u"product", u"item", u"lineitem"};
+const Words kQuantity{u"数量", u"個数", u"注文数", u"購入数", u"quantity", u"qty"};
+const Words kLineAmount{u"itemprice", u"金額"};
+const Words kSubtotal{u"商品合計", u"商品小計", u"小計", u"商品代金", u"商品金額", u"subtotal"};
+const Words kTotal{u"合計", u"total", u"請求", u"支払", u"payment"};
+const Words kUnitPrice{u"単価", u"価格", u"値段", u"売価", u"price"};
+const Words kOrderNumber{u"注文番号", u"受注番号", u"注文id",      u"注文no",  u"オーダー番号",
+                         u"受付番号", u"orderid",  u"ordernumber", u"orderno", u"ordername"};
+const Words kOrderAlone{u"order"};
+const Words kFullName{u"氏名", u"姓名", u"名前", u"なまえ", u"宛名", u"fullname"};
+const Words kFamilyName{u"名字", u"苗字", u"lastname", u"familyname", u"surname"};
+const Words kGivenName{u"firstname", u"givenname"};
+const Words kFamilyStart{u"姓", u"氏"};
+const Words kGivenStart{u"名"};
+
+// The last number in the text.
+int indexIn(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && !text[end - 1].isDigit()) {
+        --end;
+    }
+    qsizetype start = end;
+    while (start > 0 && text[start - 1].isDigit()) {
+        --start;
+    }
+    return start < end ? text.sliced(start, std::min<qsizetype>(end - start, 4)).toInt() : 0;
+}
+
+// The text without the number at its end ("商品2" → "商品").
+QString withoutNumber(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isDigit()) {
+        --end;
+    }
+    return text.first(end);
+}
+
+HeaderRole roleOf(const QString& rest, const QString& whole) {
+    if (kNothing.foundIn(rest)) {
+        return None;
+    }
+    if (kPostalCode.foundIn(rest)) {
+        return PostalCode;
+    }
+    if (kTelephone.foundIn(rest)) {
+        return Telephone;
+    }
+    if (kPrefecture.foundIn(rest)) {
+        return Prefecture;
+    }
+    if (kCity.foundIn(rest)) {
+        return City;
+    }
+    if (kTown.foundIn(rest)) {
+        return Town;
+    }
+    if (kStreet.foundIn(rest)) {
+        return Street;
+    }
+    if (kBuilding.foundIn(rest)) {
+        return Building;
+    }
+    if (kAddress.foundIn(rest)) {
+        return Address;
+    }
+    if (kCompany.foundIn(rest)) {
+        return Company;
+    }
+    // Items before names: 商品名 ends in 名.
+    if (kItem.foundIn(rest) || kItemAlone.equals(withoutNumber(rest))) {
+        return Item;
+    }
+    if (kQuantity.foundIn(rest)) {
+        return Quantity;
+    }
+    if (kSubtotal.foundIn(rest)) {
+        return Subtotal;
+    }
+    if (kTotal.foundIn(rest)) {
+        return None;
+    }
+    // Amazon's item-price is the price of the row's items together; Shopify's Lineitem price
+    // is that of one.
+    if (whole == u"itemprice"_s || kLineAmount.equals(rest)) {
+        return LineAmount;
+    }
+    if (kUnitPrice.foundIn(rest)) {
+        return UnitPrice;
+    }
+    if (kOrderNumber.foundIn(rest) || kOrderAlone.equals(withoutNumber(rest))) {
+        return OrderNumber;
+    }
+    if (kFullName.foundIn(rest)) {
+        return FullName;
+    }
+    if (kFamilyName.foundIn(rest)) {
+        return FamilyName;
+    }
+    if (kGivenName.foundIn(rest)) {
+        return GivenName;
+    }
+    if (rest == u"name"_s) {
+        return whole == rest ? BareName : FullName;
+    }
+    if (kFamilyStart.startOf(rest)) {
+        return FamilyName;
+    }
+    if (kGivenStart.startOf(rest)) {
+        return GivenName;
+    }
+    return None;
+}
+
+}  // namespace
+
+HeaderMeaning headerMeaning(QStringView header) {
+    const QString whole = normalized(header);
+    if (kShippingCharge.foundIn(whole) || whole == u"shipping"_s) {
+        return {HeaderSide::Neutral, Shipping, 0};
+    }
+    if (kTax.foundIn(whole)) {
+        return {};
+    }
+    QString rest = whole;
+    HeaderSide side = HeaderSide::Neutral;
+    if (kRecipient.removeFrom(rest)) {
+        side = HeaderSide::Recipient;
+    } else if (kOrderer.removeFrom(rest)) {
+        side = HeaderSide::Orderer;
+    }
+    const HeaderRole role = roleOf(rest, whole);
+    return {side, role, role == None ? 0 : indexIn(rest)};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringView>
+
+/// Whose data a column holds: the recipient's (送付先, お届け先, ship-…), the orderer's or payer's
+/// (注文者, 購入者, 請求先, billing-…), or nobody's in particular.
+enum class HeaderSide { Recipient, Neutral, Orderer };
+
+/// What a column holds, as far as an order needs it.
+enum class HeaderRole {
+    None,
+    PostalCode,
+    Telephone,
+    Prefecture,
+    City,
+    Town,    ///< the address from the town on (町以降, 番地)
+    Street,  ///< a whole street address that repeats the address lines (Shopify "Street")
+    Building,
+    Address,  ///< an address line, numbered by its index
+    Company,
+    FullName,
+    BareName,  ///< "Name" alone: the order number beside side-named name columns, else a name
+    FamilyName,
+    GivenName,
+    Item,
+    Quantity,
+    UnitPrice,
+    LineAmount,  ///< the amount of one row's item
+    Subtotal,    ///< the amount of the items of the whole order
+    Shipping,
+    OrderNumber,
+};
+
+struct HeaderMeaning {
+    HeaderSide side = HeaderSide::Neutral;
+    HeaderRole role = HeaderRole::None;
+    /// The number in the header ("住所2", "ship-address-1", "商品名３"); 0 without one.
+    int index = 0;
+
+    bool operator==(const HeaderMeaning&) const = default;
+};
+
+/// The meaning of a column from its header, by the words the usual shop exports use in
+/// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ),
+/// mail addresses, taxes, totals and dates mean nothing here.
+HeaderMeaning headerMeaning(QStringView header);

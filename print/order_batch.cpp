@@ -1,0 +1,85 @@
+#include "print/order_batch.h"
+
+#include <limits>
+
+#include "platform/app_error.h"
+#include "platform/deferred_break_canvas.h"
+#include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
+#include "print/order_slip.h"
+#include "print/page_frame.h"
+#include "print/paper_kind.h"
+#include "print/print_job.h"
+#include "print/slip_page.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void requirePrintable(const QString& paperKind, int firstNumber, std::size_t count) {
+    if (!paperKindTexts().contains(paperKind)) {
+        throw AppError(u"用紙「%1」には印刷できません"_s.arg(paperKind));
+    }
+    if (count > 0 && static_cast<qint64>(firstNumber) + static_cast<qint64>(count) - 1 >
+                         std::numeric_limits<int>::max()) {
+        throw AppError(u"伝票番号が大きすぎます: %1 から %2 件"_s.arg(firstNumber).arg(count));
+    }
+}
+
+}  // namespace
+
+bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vector<Order>& orders,
+                    int firstNumber, const BatchHooks& hooks) {
+    DeferredBreakCanvas pages(canvas);
+    const int total = static_cast<int>(orders.size());
+    for (int k = 0; k < total; ++k) {
+        if (hooks.cancelRequested && hooks.cancelRequested()) {
+            return false;
+        }
+        // A layout that ends with a page break has already started the next page.
+        if (k > 0 && pages.heldBreaks() == 0) {
+            pages.Newpage();
+        }
+        drawSlip(orderSlipFields(base, orders[k], firstNumber + k), pages);
+        if (hooks.progress) {
+            hooks.progress(k + 1, total);
+        }
+    }
+    return true;
+}
+
+BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
+                        const std::vector<Order>& orders, int firstNumber,
+                        const BatchHooks& hooks) {
+    requirePrintable(base.paperKind, firstNumber, orders.size());
+    BatchResult result;
+    if (orders.empty()) {
+        return result;
+    }
+    SlipFields fields = base;
+    const PrinterDpi dpi = printer.DPI();
+    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
+    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+    try {
+        beginSlipJob(printer, base.paperKind, QString());
+    } catch (const EPackPrinterCanceled&) {
+        result.canceled = true;
+        return result;
+    }
+    try {
+        if (!drawOrderSlips(printer.Canvas(), fields, orders, firstNumber, hooks)) {
+            printer.Abort();
+            result.canceled = true;
+            return result;
+        }
+        printer.EndDoc();
+    } catch (...) {
+        printer.Abort();
+        throw;
+    }
+    result.pages = static_cast<int>(orders.size());
+    if (isA5PaperKind(base.paperKind)) {
+        result.lastNumber = firstNumber + result.pages - 1;
+    }
+    return result;
+}

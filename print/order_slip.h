@@ -1,0 +1,11 @@
+#pragma once
+
+#include "import/order.h"
+#include "print/slip_fields.h"
+
+/// The fields of one order's slip: everything of base (paper kind, frame, sender, dates, the
+/// receipt's note, number format) with the order's destination, items and amounts, and number
+/// as the delivery-note and receipt number. The amounts come from the order alone: one it does
+/// not have prints 0. Its amount is quantity × unit price when it gives none; the total, which
+/// is also the receipt's amount, adds the shipping.
+SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number);

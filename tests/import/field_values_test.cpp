@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "import/order_csv/field_values.h"
+#include "tests/support/qstring_printer.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TextCase {
+    QStringList parts;
+    QString text;
+    bool noted;
+};
+
+TEST(PostalCodeText, WrittenNnnNnnnWithLostZerosRestoredAndNoted) {
+    const TextCase cases[] = {
+        {{u"100-0001"_s}, u"100-0001"_s, false},
+        {{u"1000001"_s}, u"100-0001"_s, false},
+        {{u"〒１００－０００１"_s}, u"100-0001"_s, false},
+        {{u"100ー0001"_s}, u"100-0001"_s, false},
+        {{u"600001"_s}, u"060-0001"_s, true},
+        {{u"100"_s, u"0001"_s}, u"100-0001"_s, false},
+        {{u"60"_s, u"42"_s}, u"060-0042"_s, true},
+        {{u"4"_s, u"1"_s}, u"004-0001"_s, true},
+        {{u""_s, u""_s}, u""_s, false},
+        {{u"60-001"_s}, u"60-001"_s, true},
+        {{u"10000012"_s}, u"10000012"_s, true},
+        {{u"SW1A 1AA"_s}, u"SW1A1AA"_s, true},
+    };
+    for (const TextCase& c : cases) {
+        const CheckedText result = postalCodeText(c.parts);
+        EXPECT_EQ(result.text, c.text) << c.parts.join(u'|').toStdString();
+        EXPECT_EQ(!result.note.isEmpty(), c.noted) << c.parts.join(u'|').toStdString();
+    }
+}
+
+TEST(TelephoneText, HalfWidthWithLostZeroRestoredAndNoted) {
+    const TextCase cases[] = {
+        {{u"03-1234-5678"_s}, u"03-1234-5678"_s, false},
+        {{u"０３－１２３４－５６７８"_s}, u"03-1234-5678"_s, false},
+        {{u"0312345678"_s}, u"0312345678"_s, false},
+        {{u"312345678"_s}, u"0312345678"_s, true},
+        {{u"9012345678"_s}, u"09012345678"_s, true},
+        {{u"03"_s, u"1234"_s, u"5678"_s}, u"03-1234-5678"_s, false},
+        {{u"3"_s, u"1234"_s, u"5678"_s}, u"03-1234-5678"_s, true},
+        {{u"+81 90-1234-5678"_s}, u"090-1234-5678"_s, false},
+        {{u"+81-3-1234-5678"_s}, u"03-1234-5678"_s, false},
+        {{u"12345"_s}, u"12345"_s, false},
+        {{u""_s, u""_s, u""_s}, u""_s, false},
+    };
+    for (const TextCase& c : cases) {
+        const CheckedText result = telephoneText(c.parts);
+        EXPECT_EQ(result.text, c.text) << c.parts.join(u'|').toStdString();
+        EXPECT_EQ(!result.note.isEmpty(), c.noted) << c.parts.join(u'|').toStdString();
+    }
+}
+
+TEST(ValueText, NumbersWithoutSignsSeparatorsOrUnits) {
+    const struct {
+        QString cell;
+        std::optional<QString> value;
+    } cases[] = {
+        {u"1980"_s, u"1980"_s},
+        {u"¥1,980"_s, u"1980"_s},
+        {u"￥１，９８０"_s, u"1980"_s},
+        {u"1,980円"_s, u"1980"_s},
+        {u"1980.00"_s, u"1980.00"_s},
+        {u"-500"_s, u"-500"_s},
+        {u"JPY 300"_s, u"300"_s},
+        {u""_s, u""_s},
+        {u"  "_s, u""_s},
+        {u"無料"_s, std::nullopt},
+        {u"1.2.3"_s, std::nullopt},
+        {u"12-3"_s, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(valueText(c.cell), c.value) << c.cell.toStdString();
+    }
+}
+
+}  // namespace
