@@ -17,6 +17,7 @@
 #include "app/limited_line_edit.h"
 #include "import/address_warning.h"
 #include "platform/guarded.h"
+#include "platform/japanese_ui.h"
 #include "platform/message_box_prompter.h"
 #include "platform/printer_setup_dialog.h"
 #include "print/form_slip97y_prn.h"
@@ -45,9 +46,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     printerSetup_ = printerSetup;
 
     setObjectName(u"Form_Main"_s);
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(uiFontOfPixels(16));
     setFixedSize(kClientSize);
 
     createPasteBox();

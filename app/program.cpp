@@ -5,8 +5,7 @@
 
 #include "app/app_title.h"
 #include "app/form_main.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+#include "platform/japanese_ui.h"
 #include "platform/single_instance.h"
 #include "print/form_slip97y_prn.h"
 
@@ -29,8 +28,7 @@ int runProgram(QApplication& application) {
         instance.requestRaise(kRaiseTimeoutMs);
         return 0;
     }
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
+    installJapaneseUi(application);
 
     TForm_Main mainForm;
     TForm_SLIP97YPrn printPosition(mainForm.printPositionFields(), mainForm.prompter(), &mainForm);

@@ -9,6 +9,7 @@
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/ini_file.h"
+#include "platform/japanese_ui.h"
 #include "platform/key_down.h"
 #include "platform/prompter.h"
 #include "print/printer_registration.h"
@@ -45,9 +46,7 @@ TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& 
       prompter_(prompter) {
     setObjectName(u"Form_SLIP97YPrn"_s);
     setWindowTitle(u"印字位置調整"_s);
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(uiFontOfPixels(12));
     setFixedSize(kClientSize);
 
     GroupBox1 = new QGroupBox(u"印字位置調整セット"_s, this);

@@ -8,8 +8,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+#include "platform/japanese_ui.h"
 #include "platform/pack_printer.h"
 #include "print/paper_kind.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -70,8 +69,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
+    installJapaneseUi(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,14 +1,13 @@
-// Test main: a real QApplication on the offscreen platform, with the program's own font
-// substitutions and Japanese texts, so widgets behave and measure as in the program, in an empty
-// working folder of its own.
+// Test main: a real QApplication on the offscreen platform, with the program's own Japanese
+// texts and fonts, so widgets behave and measure as in the program, in an empty working folder of
+// its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+#include "platform/japanese_ui.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -26,8 +25,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir workingFolder;
     QDir::setCurrent(workingFolder.path());
     QApplication application(argc, argv);
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
+    installJapaneseUi(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
