@@ -102,6 +102,8 @@ public:
     // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
     // leave it to the field; the character handler tells whether the character a key types is
     // swallowed.
+    // Runs the action of a function key (F2, F7, F11); false for any other key.
+    bool FunctionKeyDown(int key);
     void FormKeyDown(int key);
     void Edit_ZipKeyDown(int key);
     void Edit_G2KeyDown(int key);

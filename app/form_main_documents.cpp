@@ -69,16 +69,10 @@ void TForm_Main::NumEdit_Change() {
 }
 
 bool TForm_Main::NumEdit_KeyDown(int key) {
+    if (FunctionKeyDown(key)) {
+        return false;
+    }
     switch (key) {
-        case Qt::Key_F2:
-            SpeedButton_F2Click();
-            return false;
-        case Qt::Key_F7:
-            SpeedButton_F7Click();
-            return false;
-        case Qt::Key_F11:
-            SpeedButton_F11Click();
-            return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             NumEdit_Change();
