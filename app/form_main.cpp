@@ -134,8 +134,8 @@ void TForm_Main::FormShow() {
     SpeedButton_F[1]->setEnabled(true);
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
-    // The window is not active yet, so the focus given here enters the field only when the
-    // window is activated, which enters no field: enter it now.
+    // The window is not active yet and the focus given here arrives with the keyboard: enter the
+    // field now, so that its guidance shows from the first paint.
     Edit_Zip->setFocus();
     Edit_ZipEnter(Edit_Zip);
 }

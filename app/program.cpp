@@ -6,6 +6,7 @@
 #include "app/app_title.h"
 #include "app/form_main.h"
 #include "platform/japanese_ui.h"
+#include "platform/keyboard_after_modals.h"
 #include "platform/single_instance.h"
 #include "print/form_slip97y_prn.h"
 
@@ -29,6 +30,7 @@ int runProgram(QApplication& application) {
         return 0;
     }
     installJapaneseUi(application);
+    returnKeyboardAfterModals(application);
 
     TForm_Main mainForm;
     TForm_SLIP97YPrn printPosition(mainForm.printPositionFields(), mainForm.prompter(), &mainForm);
