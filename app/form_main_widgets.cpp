@@ -40,6 +40,13 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     return label;
 }
 
+// A caption that ends just before field, where a caption at a fixed place would run under it.
+QLabel* captionLeftOf(QWidget* field, const QString& text, int top) {
+    QLabel* label = caption(field->parentWidget(), text, QPoint(0, top));
+    label->move(field->x() - label->width() - 1, top);
+    return label;
+}
+
 void setPixelFont(QWidget* widget, int pixels, bool bold = false, const QString& face = {}) {
     QFont font = widget->font();
     if (!face.isEmpty()) {
@@ -177,7 +184,8 @@ void TForm_Main::createDestination() {
     caption(Panel1, u"でんわ"_s, QPoint(56, 125));
 
     Edit_Zip = lineEdit(Panel1, "Edit_Zip", QRect(114, 25, 103, 24), 16, true);
-    Label_Warning = place<QLabel>(Panel1, "Label_Warning", QRect(220, 31, 380, 16));
+    // To the right end of the region: the warning takes 390 pixels in the window's face.
+    Label_Warning = place<QLabel>(Panel1, "Label_Warning", QRect(220, 31, 455, 16));
     setPixelFont(Label_Warning, 13);
     setTextColor(Label_Warning, Qt::red);
     Edit_Add1 = lineEdit(Panel1, "Edit_Add1", QRect(114, 49, 440, 24), 0, false);
@@ -264,9 +272,11 @@ void TForm_Main::createItemsAndPrinting() {
         combo->setPalette(palette);
         return combo;
     };
+    // At 38 and 54 the paper size and source lines overlapped by five pixels and the source
+    // line cut the paper size: each stands two pixels further out.
     ComboBox1 = printerLine("ComboBox1", 14);
-    ComboBox2 = printerLine("ComboBox2", 38);
-    ComboBox3 = printerLine("ComboBox3", 54);
+    ComboBox2 = printerLine("ComboBox2", 36);
+    ComboBox3 = printerLine("ComboBox3", 56);
 
     caption(GroupBox1, u"用紙選択"_s, QPoint(6, 83));
     ComboBox_SEL = place<QComboBox>(GroupBox1, "ComboBox_SEL", QRect(75, 77, 194, 23));
@@ -308,8 +318,8 @@ void TForm_Main::createItemsAndPrinting() {
 void TForm_Main::createDocumentGroups() {
     QWidget* note = GroupBox_2;
     DateTimePicker_ASLP_DATE = issueDatePicker(note, "DateTimePicker_ASLP_DATE");
-    caption(note, u"No"_s, QPoint(125, 18));
     NumEdit_ASlipno = numericField(note, "NumEdit_ASlipno", QRect(140, 14, 65, 21));
+    captionLeftOf(NumEdit_ASlipno, u"No"_s, 18);
     NumEdit_ASlipno->setComma(false);
     horizontalRule(note, 36);
     const struct {
