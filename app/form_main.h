@@ -179,6 +179,8 @@ public:
     QPushButton* BitBtn_PrnSet2 = nullptr;
     QLabel* Label_Prn_Top = nullptr;
     QLabel* Label_Prn_Left = nullptr;
+    // The unit of the two offsets.
+    QLabel* Label_PrnUnit = nullptr;
     QPushButton* BitBtn_PrnSet = nullptr;
     QGroupBox* GroupBox_2 = nullptr;
     QGroupBox* GroupBox_3 = nullptr;

@@ -17,6 +17,7 @@
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
 #include "import/wrap_box_measure.h"
+#include "print/offset_units.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -258,7 +259,8 @@ void TForm_Main::createItemsAndPrinting() {
     Edit_G2 = lineEdit(Panel4, "Edit_G2", QRect(355, 31, 270, 24), 30, false);
     Edit_G3 = lineEdit(Panel4, "Edit_G3", QRect(355, 51, 270, 24), 30, false);
 
-    GroupBox1 = place<QGroupBox>(Panel4, "GroupBox1", QRect(12, 3, 285, 130));
+    // 18 pixels higher than designed, into the free room of the region, for the offsets' unit.
+    GroupBox1 = place<QGroupBox>(Panel4, "GroupBox1", QRect(12, 3, 285, 148));
     GroupBox1->setTitle(u"プリンタセット"_s);
     setPixelFont(GroupBox1, 12);
     auto printerLine = [this](const char* name, int top) {
@@ -303,6 +305,10 @@ void TForm_Main::createItemsAndPrinting() {
         setPixelFont(label, 11, false, u"Verdana"_s);
         setTextColor(label, navy);
     }
+    Label_PrnUnit = place<QLabel>(GroupBox1, "Label_PrnUnit", QRect(6, 128, 271, 14));
+    Label_PrnUnit->setText(u"余白（上・左）の単位: %1"_s.arg(offsetUnitText()));
+    setPixelFont(Label_PrnUnit, 11);
+    setTextColor(Label_PrnUnit, navy);
 
     GroupBox_2 = place<QGroupBox>(Panel4, "GroupBox_2", QRect(300, 73, 345, 79));
     GroupBox_2->setTitle(u"納品書用"_s);
