@@ -123,31 +123,31 @@ protected:
     std::unique_ptr<TForm_Main> form;
 };
 
-TEST_F(FocusAfterQuestionsTest, ExitAnsweredNoEntersThePostalCode) {
-    form->Edit_Zip->setText(u"1000001"_s);
-    placeCaret(form->Edit_Zip, 3);
-    form->Edit_Add1->setText(u"ABCDEF"_s);
-    placeCaret(form->Edit_Add1, 3);
+TEST_F(FocusAfterQuestionsTest, ExitOrPrintAnsweredNoEntersTheFieldTheFocusGoesTo) {
+    const struct {
+        QString key;
+        LimitedLineEdit* from;
+        LimitedLineEdit* to;
+        QString guidance;
+    } table[] = {
+        {u"F2"_s, form->Edit_Add1, form->Edit_Zip, u"お届け先の郵便番号を入力して下さい"_s},
+        {u"F11"_s, form->Edit_Add2, form->Edit_G1, u"品名を入力して下さい"_s},
+    };
+    for (const auto& [key, from, to, guidance] : table) {
+        // The caret was left in the middle of the field the focus goes to, and stands in the
+        // middle of the field the question is asked from.
+        to->setText(u"1000001"_s);
+        placeCaret(to, 3);
+        from->setText(u"ABCDEF"_s);
+        placeCaret(from, 3);
 
-    ASSERT_TRUE(pressAndAnswer({u"F2"_s}, {u"n"_s}, form->Edit_Zip));
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Panel_HelpMess->text(), u"お届け先の郵便番号を入力して下さい"_s);
-    ASSERT_TRUE(type(form->Edit_Zip, u"x"_s));
-    EXPECT_EQ(form->Edit_Zip->text(), u"1000001x"_s);
-    EXPECT_EQ(form->Edit_Add1->text(), u"ABCDEF"_s);
-}
-
-TEST_F(FocusAfterQuestionsTest, PrintAnsweredNoEntersTheFirstItemLine) {
-    form->Edit_G1->setText(u"AB"_s);
-    placeCaret(form->Edit_G1, 1);
-    form->Edit_Add2->setText(u"サンプルビル"_s);
-    placeCaret(form->Edit_Add2, 2);
-
-    ASSERT_TRUE(pressAndAnswer({u"F11"_s}, {u"n"_s}, form->Edit_G1));
-    EXPECT_EQ(form->Panel_HelpMess->text(), u"品名を入力して下さい"_s);
-    ASSERT_TRUE(type(form->Edit_G1, u"x"_s));
-    EXPECT_EQ(form->Edit_G1->text(), u"ABx"_s);
-    EXPECT_EQ(form->Edit_Add2->text(), u"サンプルビル"_s);
+        ASSERT_TRUE(pressAndAnswer({key}, {u"n"_s}, to)) << key.toStdString();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->Panel_HelpMess->text(), guidance) << key.toStdString();
+        ASSERT_TRUE(type(to, u"x"_s));
+        EXPECT_EQ(to->text(), u"1000001x"_s) << key.toStdString();
+        EXPECT_EQ(from->text(), u"ABCDEF"_s) << key.toStdString();
+    }
 }
 
 TEST_F(FocusAfterQuestionsTest, SavingTheSenderEntersItsPostalCode) {

@@ -77,6 +77,20 @@ protected:
         return static_cast<int>(printer.PrinterNames().indexOf(name));
     }
 
+    // The setup dialog shown on its own device for the printer of that name, as Execute does.
+    struct ShownSetup {
+        std::unique_ptr<QPrinter> device;
+        std::unique_ptr<QPrintDialog> dialog;
+    };
+    ShownSetup showSetupOn(const QString& name) {
+        printer.setIndex(numberOf(name));
+        ShownSetup shown{printer.setupDevice(), nullptr};
+        shown.dialog = TPackPrinterSetupDialog::create(*shown.device, nullptr);
+        shown.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.dialog.get()));
+        return shown;
+    }
+
     TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
     TPackPrinterSetupDialog setup{nullptr};
 };
@@ -110,12 +124,8 @@ TEST_F(PrinterSetupDialogTest, NeverShowsAnOutputFileLine) {
         }
     };
     for (const QString& current : {u"RivoPDF1"_s, u"RivoTray"_s, TPackPrinter::pdfPrinterName()}) {
-        printer.setIndex(numberOf(current));
-        const std::unique_ptr<QPrinter> device = printer.setupDevice();
-        const std::unique_ptr<QPrintDialog> dialog =
-            TPackPrinterSetupDialog::create(*device, nullptr);
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        const ShownSetup shown = showSetupOn(current);
+        QPrintDialog* dialog = shown.dialog.get();
         const std::string opened = "opened on " + current.toStdString();
         expectHidden(*dialog, opened);
         QComboBox* list = printerList(*dialog);
@@ -136,15 +146,11 @@ TEST_F(PrinterSetupDialogTest, NeverShowsAnOutputFileLine) {
 }
 
 TEST_F(PrinterSetupDialogTest, CallsThePdfPrinterAsThePrinterListDoes) {
-    printer.setIndex(numberOf(TPackPrinter::pdfPrinterName()));
-    const std::unique_ptr<QPrinter> device = printer.setupDevice();
-    const std::unique_ptr<QPrintDialog> dialog = TPackPrinterSetupDialog::create(*device, nullptr);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    const QComboBox* list = printerList(*dialog);
+    const ShownSetup shown = showSetupOn(TPackPrinter::pdfPrinterName());
+    const QComboBox* list = printerList(*shown.dialog);
     EXPECT_EQ(list->currentText(), TPackPrinter::pdfPrinterName());
     EXPECT_EQ(list->itemText(list->count() - 1), TPackPrinter::pdfPrinterName());
-    dialog->reject();
+    shown.dialog->reject();
 }
 
 TEST_F(PrinterSetupDialogTest, EveryTextQtShowsInItIsJapanese) {
@@ -153,12 +159,8 @@ TEST_F(PrinterSetupDialogTest, EveryTextQtShowsInItIsJapanese) {
     QCoreApplication::installTranslator(&untranslated);
     installJapaneseTranslation(*QCoreApplication::instance());
     for (const QString& current : {u"RivoPDF1"_s, u"RivoTray"_s, TPackPrinter::pdfPrinterName()}) {
-        printer.setIndex(numberOf(current));
-        const std::unique_ptr<QPrinter> device = printer.setupDevice();
-        const std::unique_ptr<QPrintDialog> dialog =
-            TPackPrinterSetupDialog::create(*device, nullptr);
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        const ShownSetup shown = showSetupOn(current);
+        QPrintDialog* dialog = shown.dialog.get();
         optionsButton(*dialog)->click();
         // The properties: every tab once.
         whenModal<QDialog>([](QDialog& properties) {
