@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <QToolButton>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,7 +27,7 @@ struct PlacedText {
     Qt::Alignment alignment;
     // Edits and lists scroll or elide a long text by design: only its height has to fit.
     bool widthMatters = true;
-    // A one-line edit centres its line rounding down where the others round up.
+    // A one-line edit puts the odd pixel of a centred line above the line, the others below.
     bool editLine = false;
 };
 
@@ -211,7 +210,7 @@ QStringList unreadableTexts(const QWidget& window) {
         for (const QWidget* holder = widget->parentWidget(); holder != nullptr && holder != &window;
              holder = holder->parentWidget()) {
             if (!inWindow(*holder, holder->rect()).contains(text)) {
-                unreadable.append(u"%1 reaches outside %2"_s.arg(what, holder->objectName()));
+                unreadable.append(u"%1 reaches outside %2"_s.arg(what, describe(*holder, {})));
             }
         }
         for (const QWidget* other : shown) {
