@@ -106,7 +106,8 @@ void TForm_Main::FormShow() {
     // The issue dates of the delivery note and the receipt start each run at the same day.
     DateTimePicker_ASLP_DATE->setDate(DateTimePicker_1->date());
     DateTimePicker_31->setDate(DateTimePicker_1->date());
-    Label_CurrentDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    Label_CurrentDir->setText(
+        QDir::toNativeSeparators(filesFolder_.isEmpty() ? QDir::currentPath() : filesFolder_));
     Label_Prn_Top->clear();
     Label_Prn_Left->clear();
     setDesignedSize();

@@ -44,6 +44,9 @@ public:
     Prompter& prompter() const { return *prompter_; }
     /// Who opens the help page and the support mail; the desktop's programs unless set.
     void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+    /// The folder of the settings, sender and registration files; the working folder at the
+    /// window's showing unless set.
+    void setFilesFolder(const QString& folder) { filesFolder_ = folder; }
 
     // Fills and arranges the window the first time it is shown.
     void FormShow();
@@ -254,6 +257,7 @@ private:
     std::unique_ptr<Prompter> ownPrompter_;
     DesktopUrlOpener desktopUrlOpener_;
     UrlOpener* urlOpener_ = &desktopUrlOpener_;
+    QString filesFolder_;
     Prompter* prompter_ = nullptr;
     std::unique_ptr<PrinterSetupDialog> ownPrinterSetup_;
     PrinterSetupDialog* printerSetup_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "app/delivery_amounts.h"
 #include "app/form_main.h"
@@ -11,6 +12,8 @@
 #include "platform/guarded.h"
 #include "platform/key_down.h"
 #include "print/paper_kind.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -34,6 +37,12 @@ void TForm_Main::connectDocumentHandlers() {
     connect(ComboBox_SEL, &QComboBox::activated, this, guarded(&TForm_Main::ComboBox_SELChange));
     for (TNumEdit* field : {NumEdit_1, NumEdit_2, NumEdit_11, NumEdit_31}) {
         connect(field, &TNumEdit::OnChange, this, guarded(&TForm_Main::NumEdit_Change));
+    }
+    // The fields beep at nothing, so a refused paste is told on the guidance line.
+    for (TNumEdit* field :
+         {NumEdit_ASlipno, NumEdit_1, NumEdit_2, NumEdit_11, NumEdit_31, NumEdit_ASlipno_31}) {
+        connect(field, &TNumEdit::pasteRefused, this,
+                [this] { Panel_HelpMess->setText(u"桁数が多すぎるため貼り付けできません"_s); });
     }
     for (TNumEdit* field : {NumEdit_1, NumEdit_31}) {
         onKeyDown(field, [this](int key) {

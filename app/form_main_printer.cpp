@@ -122,14 +122,16 @@ void TForm_Main::SpeedButton_F6Click() {
 
 void TForm_Main::SpeedButton_F7Click() {
     applyPendingPrinter();
+    // One read of the settings file serves the stored number and the write after the setup.
     const IniFile settings(settingsPath());
-    const int stored = settings.readInteger(kSettingsSection, kPrinterNumberKey, -1);
+    IniDocument stored = settings.readForUpdate();
     TPackPrinter& printer = Printer();
-    if (printer.Index() != stored) {
+    if (printer.Index() != stored.readInteger(kSettingsSection, kPrinterNumberKey, -1)) {
         printer.setIndex(0);
     }
     printerSetup().Execute(printer);
-    settings.writeInteger(kSettingsSection, kPrinterNumberKey, printer.Index());
+    stored.setInteger(kSettingsSection, kPrinterNumberKey, printer.Index());
+    settings.write(stored);
     Label_PrinterIndex->setText(QString::number(printer.Index()));
     SpeedButton_PRNSETClick();
 }

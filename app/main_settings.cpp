@@ -6,16 +6,20 @@
 using namespace Qt::Literals::StringLiterals;
 
 MainSettings readMainSettings(const IniFile& file) {
+    const IniDocument document = file.read();
     const QStringView section = kSettingsSection;
     auto text = [&](QStringView key, const QString& fallback = {}) {
-        return file.readString(section, key, fallback);
+        return document.readString(section, key, fallback);
+    };
+    auto integer = [&](QStringView key, int fallback) {
+        return document.readInteger(section, key, fallback);
     };
     MainSettings settings;
-    settings.printerNumber = file.readInteger(section, kPrinterNumberKey, -1);
-    settings.printTop = file.readInteger(section, u"rv_Lbl_Postprn_Top", 0);
-    settings.printLeft = file.readInteger(section, u"rv_Lbl_Postprn_Left", 0);
-    settings.paperKind = file.readInteger(section, u"ComboBox_SEL", 0);
-    settings.addressFont = file.readInteger(section, u"Addr_Font", 1);
+    settings.printerNumber = integer(kPrinterNumberKey, -1);
+    settings.printTop = integer(u"rv_Lbl_Postprn_Top", 0);
+    settings.printLeft = integer(u"rv_Lbl_Postprn_Left", 0);
+    settings.paperKind = integer(u"ComboBox_SEL", 0);
+    settings.addressFont = integer(u"Addr_Font", 1);
     settings.sender.name = text(u"OP023My");
     settings.sender.zip = text(u"OP023MyZip");
     settings.sender.address1 = text(u"OP023MyADD1");
@@ -27,24 +31,26 @@ MainSettings readMainSettings(const IniFile& file) {
     settings.destination.name = text(u"E_CUS");
     settings.destination.tel = text(u"E_TEL");
     settings.items = {text(u"E_G1"), text(u"E_G2"), text(u"E_G3")};
-    settings.slipNumber = QString::number(file.readInteger(section, u"ASLIPNO", 1));
+    settings.slipNumber = QString::number(integer(u"ASLIPNO", 1));
     settings.quantity = text(u"S_1", u"0"_s);
     settings.unitPrice = text(u"S_2", u"0"_s);
     settings.amount = text(u"S_3", u"0"_s);
     settings.shipping = text(u"S_11", u"0"_s);
     settings.total = text(u"S_12", u"0"_s);
-    settings.receiptNumber = QString::number(file.readInteger(section, u"ASLIPNO_31", 1));
+    settings.receiptNumber = QString::number(integer(u"ASLIPNO_31", 1));
     settings.receiptAmount = text(u"S_31", u"0"_s);
     settings.receiptNote = text(u"E_31");
     return settings;
 }
 
 void writeMainSettings(const IniFile& file, const MainSettings& settings) {
+    IniDocument document = file.readForUpdate();
     const QStringView section = kSettingsSection;
     auto text = [&](QStringView key, const QString& value) {
-        file.writeString(section, key, value);
+        document.setValue(section, key, value);
     };
-    file.writeInteger(section, u"Addr_Font", settings.addressFont);
+    auto integer = [&](QStringView key, int value) { document.setInteger(section, key, value); };
+    integer(u"Addr_Font", settings.addressFont);
     text(u"E_ZIP", settings.destination.zip);
     text(u"E_AD1", settings.destination.address1);
     text(u"E_AD2", settings.destination.address2);
@@ -58,14 +64,15 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     text(u"OP023MyADD1", settings.sender.address1);
     text(u"OP023MyADD2", settings.sender.address2);
     text(u"OP023MyTEL", settings.sender.tel);
-    file.writeInteger(section, u"ComboBox_SEL", settings.paperKind);
-    file.writeInteger(section, u"ASLIPNO", StrToIntOrZero(settings.slipNumber));
+    integer(u"ComboBox_SEL", settings.paperKind);
+    integer(u"ASLIPNO", StrToIntOrZero(settings.slipNumber));
     text(u"S_1", settings.quantity);
     text(u"S_2", settings.unitPrice);
     text(u"S_3", settings.amount);
     text(u"S_11", settings.shipping);
     text(u"S_12", settings.total);
-    file.writeInteger(section, u"ASLIPNO_31", StrToIntOrZero(settings.receiptNumber));
+    integer(u"ASLIPNO_31", StrToIntOrZero(settings.receiptNumber));
     text(u"S_31", settings.receiptAmount);
     text(u"E_31", settings.receiptNote);
+    file.write(document);
 }

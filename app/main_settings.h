@@ -40,10 +40,12 @@ struct MainSettings {
     bool operator==(const MainSettings&) const = default;
 };
 
-/// Reads every key of the settings section; nothing is created by reading.
+/// Reads every key of the settings section from one read of the file; nothing is created by
+/// reading.
 MainSettings readMainSettings(const IniFile& file);
 
-/// Writes the keys the window owns, each to the file at once, in the order the program has
-/// always written them. The printer number and the print offsets are not written. Raises
-/// AppError when the file cannot be written; the keys written before stay written.
+/// Writes the keys the window owns, in the order the program has always written them (a key
+/// the file lacks is added in that order), with one write of the file. The printer number and
+/// the print offsets are not written. Raises AppError when the file cannot be written; the file
+/// then stays as it was.
 void writeMainSettings(const IniFile& file, const MainSettings& settings);

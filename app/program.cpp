@@ -1,18 +1,26 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
+#include <cstdio>
+#include <optional>
 
 #include "app/app_title.h"
+#include "app/build_settings.h"
 #include "app/form_main.h"
+#include "platform/app_error.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
+#include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
+#include "platform/working_folder.h"
 #include "print/form_slip97y_prn.h"
 
 namespace {
 
 constexpr int kRaiseTimeoutMs = 3000;
+constexpr int kBadCommandLine = 2;
 
 void bringToFront(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -21,20 +29,50 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
+// Started from the desktop's menu nobody sees standard error: the message also shows in a box.
+void reportStartError(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    MessageBoxPrompter(nullptr, appTitle()).showError(message);
+}
+
+// The folder of the program's files as the command line chooses it; none after a command line
+// that cannot be used, which is reported.
+std::optional<QString> filesFolderFromCommandLine() {
+    QCommandLineParser commandLine;
+    const WorkingFolderOptions folderOptions(commandLine);
+    try {
+        parseCommandLine(commandLine, QApplication::arguments(), PlainArguments::Refused);
+        return folderOptions.folder(commandLine);
+    } catch (const AppError& error) {
+        reportStartError(error.message());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int runProgram(QApplication& application) {
+    // The Japanese texts and face come first: they also word and draw the command line's errors.
+    installJapaneseUi(application);
+    returnKeyboardAfterModals(application);
+    const std::optional<QString> filesFolder = filesFolderFromCommandLine();
+    if (!filesFolder) {
+        return kBadCommandLine;
+    }
+    // One instance per user whatever folder it keeps its files in: a second start, from the menu
+    // or from a terminal, brings the running window to the front.
     SingleInstance instance(appTitle());
     if (!instance.becomePrimary()) {
         instance.requestRaise(kRaiseTimeoutMs);
         return 0;
     }
-    installJapaneseUi(application);
-    returnKeyboardAfterModals(application);
+    // Desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
 
     TForm_Main mainForm;
     TForm_SLIP97YPrn printPosition(mainForm.printPositionFields(), mainForm.prompter(), &mainForm);
     mainForm.setPrintPositionDialog(&printPosition);
+    mainForm.setFilesFolder(*filesFolder);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
                      [&mainForm] { bringToFront(mainForm); });
     // The window opens in the middle of the desktop.

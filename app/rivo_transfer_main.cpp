@@ -1,23 +1,51 @@
 // rivo-transfer: the transfer from pasted text for many order texts at once. Reads UTF-8 order
 // texts from standard input and writes one JSON object per text, exactly as the main window's
-// transfer would fill its fields from an empty start.
+// transfer would fill its fields from an empty start; with --reader order-mail, as the
+// order-mail reader reads them.
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/transfer_json.h"
+#include "app/transfer_postal.h"
 #include "import/address_warning.h"
+#include "import/order_mail/order_mail_reader.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
+#include "platform/app_error.h"
 #include "platform/font_substitutions.h"
+#include "platform/japanese_translation.h"
+#include "platform/working_folder.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr int kBadCommandLine = 2;
 
 // Standard output carries the results: Qt's notes about the environment stay out of the way.
 void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
+}
+
+// The order-mail reader leaves the paste box as it was: its lines, without the empty ones at
+// the end.
+TransferOutcome readByOrderMail(const QString& orderText) {
+    const OrderMailReading reading = readOrderMail(orderText);
+    TransferOutcome outcome;
+    outcome.noText = reading.noText;
+    outcome.destination = reading.order.destination;
+    if (!reading.noText) {
+        outcome.pasteBox = SplitLines(orderText);
+        while (!outcome.pasteBox.isEmpty() && outcome.pasteBox.last().trimmed().isEmpty()) {
+            outcome.pasteBox.removeLast();
+        }
+    }
+    return outcome;
 }
 
 }  // namespace
@@ -27,6 +55,30 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyErrors);
     QGuiApplication application(argc, argv);
+    installJapaneseTranslation(application);
+    QCommandLineParser commandLine;
+    const WorkingFolderOptions folderOptions(commandLine);
+    const QCommandLineOption checkPostalOption(
+        QStringLiteral("check-postal"),
+        QStringLiteral("郵便番号と住所が合っているかを \"postal\" 欄に加えます。"));
+    commandLine.addOption(checkPostalOption);
+    const QCommandLineOption readerOption(
+        u"reader"_s, u"読み取り方: order-mail (注文メール読取)。省略時は従来のテキスト転送"_s,
+        u"name"_s);
+    commandLine.addOption(readerOption);
+    try {
+        parseCommandLine(commandLine, QCoreApplication::arguments(), PlainArguments::Refused);
+        if (commandLine.isSet(readerOption) && commandLine.value(readerOption) != u"order-mail") {
+            throw AppError(u"読み取り方 \"%1\" はありません (order-mail を指定できます)"_s.arg(
+                commandLine.value(readerOption)));
+        }
+        // The transfer reads no file of the folder; it is checked all the same, as every program
+        // of the package checks it.
+        folderOptions.folder(commandLine);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toLocal8Bit().constData());
+        return kBadCommandLine;
+    }
     installFontSubstitutions();
 
     QFile input;
@@ -40,14 +92,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The postal-code dictionary is read only when asked for.
+    const bool checkPostal = commandLine.isSet(checkPostalOption);
+
     // Invalid UTF-8 becomes U+FFFD; a byte order mark is dropped.
     const QString text = QString::fromUtf8(bytes);
-    const WrapBoxMeasure wrapBox;
+    const bool orderMail = commandLine.isSet(readerOption);
+    // Only the window's transfer measures rows; the font is loaded for it alone.
+    std::optional<WrapBoxMeasure> wrapBox;
+    if (!orderMail) {
+        wrapBox.emplace();
+    }
     QFile output;
     output.open(stdout, QIODevice::WriteOnly);
     for (const QString& orderText : SplitOrderTexts(text)) {
-        const TransferOutcome outcome = TransferText(orderText, wrapBox.measure());
-        output.write(TransferJsonLine(outcome, addressWarning(outcome.destination.add1)));
+        const TransferOutcome outcome =
+            orderMail ? readByOrderMail(orderText) : TransferText(orderText, wrapBox->measure());
+        QByteArray line = TransferJsonLine(outcome, addressWarning(outcome.destination.add1));
+        if (checkPostal) {
+            line = withPostalField(std::move(line),
+                                   postalCheckWord(AddressIndex::builtIn(), outcome.destination));
+        }
+        output.write(line);
     }
     output.flush();
     return 0;

@@ -4,8 +4,8 @@
 #include <QList>
 
 #include "platform/app_error.h"
-#include "platform/atomic_file.h"
 #include "platform/cp932.h"
+#include "platform/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,5 +54,5 @@ void writeSenderFile(const QString& path, const AddressRecord& sender) {
         bytes += toCp932(*field);
         bytes += "\r\n";
     }
-    writeFileAtomically(path, bytes);
+    writeFileSafely(path, bytes);
 }

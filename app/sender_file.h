@@ -12,6 +12,7 @@ QString senderFileName(int tab);
 /// AppError naming the file when it is missing or cannot be read.
 AddressRecord readSenderFile(const QString& path);
 
-/// Writes the five texts as five CR LF lines in code page 932, replacing the file at once. On
-/// failure the earlier file stays whole and an AppError "<path> に書き込めません" is raised.
+/// Writes the five texts as five CR LF lines in code page 932 (writeFileSafely: replaced at
+/// once, or written in place in a folder that takes no new file). On failure the earlier file
+/// stays whole and an AppError "<path> に書き込めません" is raised.
 void writeSenderFile(const QString& path, const AddressRecord& sender);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -191,7 +192,11 @@ void TNumEdit::PasteFromClipboard() {
     if (clipboard == nullptr || !clipboard->hasText()) {
         return;
     }
-    model_.Paste(clipboard->text());
+    if (model_.Paste(clipboard->text()) == NumEditResult::Refused) {
+        refuse();
+        Q_EMIT pasteRefused();
+        return;
+    }
     refresh();
     Q_EMIT OnChange();
 }
@@ -279,9 +284,14 @@ QRect TNumEdit::clientRect() const {
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
+DisplayScale TNumEdit::textScale() const {
+    return displayScale(textWidth(model_.ValText()), model_.InnerWidth());
+}
+
 QRect TNumEdit::textRect() const {
     const QRect client = clientRect();
-    const int width = textWidth(model_.ValText());
+    // A display wider than the room of the width test is placed at the width it is drawn in.
+    const int width = std::min(textWidth(model_.ValText()), std::max(model_.InnerWidth(), 0));
     int left = 0;
     if (alignment_ & Qt::AlignLeft) {
         left = LeftMargin();
@@ -307,7 +317,8 @@ QRect TNumEdit::textRect() const {
 
 QRect TNumEdit::caretRect() const {
     const QRect text = textRect();
-    return {text.left() + model_.CaretOffset(), text.top(), caretWidth_, fontHeight_};
+    const int offset = qRound(model_.CaretOffset() * textScale().x);
+    return {text.left() + offset, text.top(), caretWidth_, fontHeight_};
 }
 
 void TNumEdit::AdjustHeight() {
@@ -398,7 +409,14 @@ void TNumEdit::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(text, textBackground);
     painter.setPen(textColor);
     painter.setFont(font());
-    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, model_.ValText());
+    // Drawn at its own width into a box scaled to the drawn one, so no digit goes missing.
+    const DisplayScale scale = textScale();
+    painter.save();
+    painter.translate(text.left(), text.top() + fontHeight_ * (1.0 - scale.y) / 2);
+    painter.scale(scale.x, scale.y);
+    painter.drawText(QRect(0, 0, textWidth(model_.ValText()), fontHeight_),
+                     Qt::AlignCenter | Qt::TextSingleLine, model_.ValText());
+    painter.restore();
     if (caretShown_ && caretBlinkOn_ && hasFocus()) {
         // Inverted, so that it shows on the selection and on the background alike.
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "controls/num_display_fit.h"
 #include "controls/num_value_model.h"
 
 class QAction;
@@ -117,6 +118,10 @@ public:
     /// Restores the value before the last change; a second undo redoes it.
     void Undo();
 
+    /// Where the display text is drawn, in the field's coordinates: always inside the room of
+    /// the width test, condensed (and if need be smaller) when the text is wider than that.
+    QRect DrawRect() const { return textRect(); }
+
     QSize sizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -125,6 +130,9 @@ Q_SIGNALS:
     void OnChange();
     /// Refused input sounded the system beep (only with ErrorBeep on).
     void beeped();
+    /// A paste was refused because the value would have lost digits to the lengths; the value
+    /// stayed as it was. The owner tells the operator, since a beep alone goes unnoticed.
+    void pasteRefused();
 
 protected:
     bool event(QEvent* event) override;
@@ -159,6 +167,7 @@ private:
 
     int frameWidth() const;
     QRect clientRect() const;
+    DisplayScale textScale() const;
     QRect textRect() const;
     QRect caretRect() const;
     int textWidth(const QString& line) const;

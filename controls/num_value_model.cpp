@@ -250,11 +250,16 @@ QString NumValueModel::ClipboardText() const {
     return imageCopy_ ? valText_ : text_;
 }
 
-void NumValueModel::Paste(const QString& clipboardText) {
+NumEditResult NumValueModel::Paste(const QString& clipboardText) {
+    const QString pasted = HasSelection() ? clipboardText : text_ + clipboardText;
+    if (ExceedsLengths(pasted, format_)) {
+        return NumEditResult::Refused;
+    }
     SaveUndo();
-    text_ = TrimZero(FilterText(HasSelection() ? clipboardText : text_ + clipboardText));
+    text_ = TrimZero(FilterText(pasted));
     rebuild();
     ClearSelect();
+    return NumEditResult::Changed;
 }
 
 bool NumValueModel::Undo() {

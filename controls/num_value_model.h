@@ -106,8 +106,9 @@ public:
     /// What copy and cut put on the clipboard; empty when nothing is selected.
     QString ClipboardText() const;
     /// Cleans the clipboard text onto the end of the value, or in place of a selected value.
-    /// No width test and Modified unchanged; always a change.
-    void Paste(const QString& clipboardText);
+    /// No width test and Modified unchanged; a change, unless the result would lose digits to
+    /// the lengths (ExceedsLengths): then the paste is refused as a whole and nothing changes.
+    NumEditResult Paste(const QString& clipboardText);
     /// Exchanges the value with the undo buffer, so that a second undo redoes, and selects all.
     /// False when there is nothing to undo.
     bool Undo();

@@ -115,6 +115,28 @@ QString FilterText(const QString& text, const NumFormat& format) {
     return result;
 }
 
+bool ExceedsLengths(const QString& text, const NumFormat& format) {
+    // The walk of the cleaning, with a point taken even where decimals are not allowed, so that
+    // the decimals it would drop are counted.
+    const QString folded = foldFullWidth(text);
+    qsizetype integerDigits = 0;
+    qsizetype decimals = 0;
+    bool pointTaken = false;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const QChar c = folded.at(i);
+        if (isAsciiDigit(c) && pointTaken) {
+            ++decimals;
+        } else if (isAsciiDigit(c)) {
+            ++integerDigits;
+        } else if (c == u'.' && !pointTaken) {
+            pointTaken = true;
+        } else if (c != u',' && !(c == u'-' && format.minus && i == 0)) {
+            break;
+        }
+    }
+    return integerDigits > format.integerLength || decimals > format.decimalLength;
+}
+
 QChar FoldComposedChar(QChar c) {
     const char16_t u = c.unicode();
     if (u >= kFullWidthZero && u <= kFullWidthNine) {

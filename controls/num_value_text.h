@@ -20,6 +20,12 @@ QString MakeValText(const QString& valueText, const NumFormat& format);
 /// point are folded, commas dropped, and everything from the first unusable character on is cut.
 QString FilterText(const QString& text, const NumFormat& format);
 
+/// True when cleaning the text would cut digits off the number it begins with because of the
+/// lengths: more integer digits than integerLength, or more decimals than decimalLength (any
+/// decimal at all when that is 0). Text after the number (letters, a second point, a sign that
+/// is not first) does not count.
+bool ExceedsLengths(const QString& text, const NumFormat& format);
+
 /// The character an input method composed, as the field takes it: full-width digits, minus and
 /// full stop become their ASCII forms; every other character passes unchanged.
 QChar FoldComposedChar(QChar c);

@@ -122,6 +122,16 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
     return std::nullopt;
 }
 
+QString IniDocument::readString(QStringView section, QStringView key,
+                                const QString& fallback) const {
+    return value(section, key).value_or(fallback);
+}
+
+int IniDocument::readInteger(QStringView section, QStringView key, int fallback) const {
+    const std::optional<QString> text = value(section, key);
+    return text ? parseIniInteger(*text).value_or(fallback) : fallback;
+}
+
 void IniDocument::setValue(QStringView section, QStringView key, const QString& value) {
     const QString name = trimSpaceAndControls(key).toString();
     Line entry = parseLine(::toCp932(name + u'=' + storedForm(value)));
@@ -144,6 +154,10 @@ void IniDocument::setValue(QStringView section, QStringView key, const QString& 
         }
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
+}
+
+void IniDocument::setInteger(QStringView section, QStringView key, int value) {
+    setValue(section, key, QString::number(value));
 }
 
 QByteArray IniDocument::toCp932() const {

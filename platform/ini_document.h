@@ -22,11 +22,18 @@ public:
     /// The value as read: blanks around it removed, a pair of enclosing single or double
     /// quotation marks dropped, cut to kIniValueLimit. Nothing when the key is absent.
     std::optional<QString> value(QStringView section, QStringView key) const;
+    /// The value, or fallback when the key is absent.
+    QString readString(QStringView section, QStringView key, const QString& fallback) const;
+    /// The value as an integer (parseIniInteger), or fallback when the key is absent or its
+    /// value is no integer.
+    int readInteger(QStringView section, QStringView key, int fallback) const;
 
     /// Replaces the key's line, or adds it after the section's last line, or adds the section at
     /// the end. A value that would not read back as it is (blanks or quotation marks at its ends)
     /// is written in double quotation marks; line breaks in it become blanks.
     void setValue(QStringView section, QStringView key, const QString& value);
+    /// Sets the decimal text of value.
+    void setInteger(QStringView section, QStringView key, int value);
 
     QByteArray toCp932() const;
 

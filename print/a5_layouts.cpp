@@ -1,5 +1,6 @@
 #include "print/a5_layouts.h"
 
+#include "platform/honorific.h"
 #include "platform/text_trim.h"
 #include "print/amount.h"
 #include "print/amount_format.h"
@@ -12,6 +13,10 @@ using enum A5Text;
 using enum LayoutFace;
 constexpr FontStyle R = FontStyle::Regular;
 constexpr FontStyle B = FontStyle::Bold;
+
+// The yen sign the slips print. The code page 932 byte 0x5C, which Japanese fonts draw as the
+// yen sign, is the backslash in Unicode and prints as one.
+constexpr QChar kYenSign(u'\u00A5');
 
 A5TextRow field(A5Text text, LayoutFace face, int size, FontStyle style, int x, int y) {
     return {text, {}, face, size, style, x, y};
@@ -91,7 +96,9 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case Caption:
             return row.caption;
         case DestinationName:
-            return fields.destination.name + u" 様"_s;
+            // A name typed with its honorific does not get a second one.
+            return endsWithHonorific(fields.destination.name) ? fields.destination.name
+                                                              : fields.destination.name + u" 様"_s;
         case SenderName:
             return fields.sender.name;
         case SenderAddress1:
@@ -123,7 +130,7 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case ReceiptNumber:
             return u"No "_s + fields.receipt.number;
         case ReceiptAmount:
-            return u"\\"_s +
+            return kYenSign +
                    trimSpaceAndControls(slipAmountText(fields.receipt.amount, format)).toString() +
                    u"-"_s;
         case Proviso:

@@ -11,7 +11,7 @@
 /// What a text row of the delivery note or the receipt prints.
 enum class A5Text {
     Caption,          ///< the row's own fixed text
-    DestinationName,  ///< the name as typed (not trimmed), then " 様"
+    DestinationName,  ///< the name as typed (not trimmed), then " 様" unless it has an honorific
     SenderName,       ///< the sender rows print as typed, whatever the sender switch says
     SenderAddress1,
     SenderAddress2,
@@ -27,7 +27,7 @@ enum class A5Text {
     Shipping,
     Total,          ///< in the amount format, then "-"
     ReceiptNumber,  ///< "No " and the value text
-    ReceiptAmount,  ///< "\", the amount format without its blanks, "-"
+    ReceiptAmount,  ///< "¥" (U+00A5), the amount format without its blanks, "-"
     Proviso,        ///< "但　" and the trimmed note
     ReceiptDate,    ///< the receipt's date
 };

@@ -1,5 +1,6 @@
 #include "print/envelope_layouts.h"
 
+#include "platform/honorific.h"
 #include "platform/page_canvas.h"
 #include "platform/text_trim.h"
 #include "print/page_frame.h"
@@ -117,8 +118,11 @@ std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fiel
             return to.address1;
         case DestinationAddress2:
             return to.address2;
-        case DestinationName:
-            return trimSpaceAndControls(to.name).toString() + u"  様"_s;
+        case DestinationName: {
+            // A name typed with its honorific does not get a second one.
+            const QString name = trimSpaceAndControls(to.name).toString();
+            return endsWithHonorific(name) ? name : name + u"  様"_s;
+        }
         case Item1:
             return fields.items[0];
         case Item2:

@@ -15,7 +15,7 @@ enum class EnvelopeText {
     MarkedDestinationZip,  ///< "〒" and the postal code; always drawn
     DestinationAddress1,
     DestinationAddress2,
-    DestinationName,  ///< the name trimmed, then "  様"
+    DestinationName,  ///< the name trimmed, then "  様" unless it has an honorific
     Item1,
     Item2,
     Item3,

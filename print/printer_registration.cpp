@@ -11,15 +11,18 @@ QString registrationPath(const QString& folder) {
 }
 
 PrinterRegistration readPrinterRegistration(const IniFile& file, const QString& paperKind) {
-    return {.printerNumber = file.readString(paperKind, u"PrnNoIndex", u"0"_s),
-            .top = file.readString(paperKind, u"rivoPrn_Top", u"0"_s),
-            .left = file.readString(paperKind, u"rivoPrn_Left", u"0"_s)};
+    const IniDocument document = file.read();
+    return {.printerNumber = document.readString(paperKind, u"PrnNoIndex", u"0"_s),
+            .top = document.readString(paperKind, u"rivoPrn_Top", u"0"_s),
+            .left = document.readString(paperKind, u"rivoPrn_Left", u"0"_s)};
 }
 
 void writePrinterRegistration(const IniFile& file, const QString& paperKind,
                               const QString& printerName, const PrinterRegistration& registration) {
-    file.writeString(paperKind, u"PrnName", trimSpaceAndControls(printerName).toString());
-    file.writeString(paperKind, u"PrnNoIndex", registration.printerNumber);
-    file.writeString(paperKind, u"rivoPrn_Top", registration.top);
-    file.writeString(paperKind, u"rivoPrn_Left", registration.left);
+    IniDocument document = file.readForUpdate();
+    document.setValue(paperKind, u"PrnName", trimSpaceAndControls(printerName).toString());
+    document.setValue(paperKind, u"PrnNoIndex", registration.printerNumber);
+    document.setValue(paperKind, u"rivoPrn_Top", registration.top);
+    document.setValue(paperKind, u"rivoPrn_Left", registration.left);
+    file.write(document);
 }

@@ -27,9 +27,9 @@ struct PrinterRegistration {
 /// registered prints on the first printer without offsets.
 PrinterRegistration readPrinterRegistration(const IniFile& file, const QString& paperKind);
 
-/// Registers paperKind: writes, in this order and each at once, "PrnName" (printerName without
-/// the blanks around it; kept for the reader of the file, the program never reads it),
-/// "PrnNoIndex", "rivoPrn_Top" and "rivoPrn_Left". Raises AppError "<path> に書き込めません" when
-/// the file cannot be written; keys written before stay written.
+/// Registers paperKind: sets, in this order, "PrnName" (printerName without the blanks around
+/// it; kept for the reader of the file, the program never reads it), "PrnNoIndex",
+/// "rivoPrn_Top" and "rivoPrn_Left", and writes the file once. Raises AppError
+/// "<path> に書き込めません" when the file cannot be written; the file then stays as it was.
 void writePrinterRegistration(const IniFile& file, const QString& paperKind,
                               const QString& printerName, const PrinterRegistration& registration);

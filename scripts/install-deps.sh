@@ -14,6 +14,8 @@ packages=(
     cups printer-driver-cups-pdf libcups2-dev
     xvfb xauth xdotool xclip imagemagick poppler-utils
     clang libclang-rt-14-dev
+    # The Debian package: dpkg-shlibdeps and file for CPack, the icon's renderer, the validators.
+    dpkg-dev file librsvg2-bin desktop-file-utils appstream
 )
 
 missing=()

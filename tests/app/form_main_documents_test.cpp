@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,60 @@ TEST_F(FormMainDocumentsTest, TypingAQuantityPriceShippingOrReceiptAmountRecompu
     typeText(form->NumEdit_31, u"8"_s);
     EXPECT_EQ(form->NumEdit_3->Text(), u"300"_s);
     EXPECT_EQ(form->NumEdit_12->Text(), u"800"_s);
+}
+
+// Whether a numeric field draws its whole display inside its margins.
+testing::AssertionResult drawnWhole(const TNumEdit* field) {
+    const QRect drawn = field->DrawRect();
+    if (drawn.left() >= field->LeftMargin() &&
+        drawn.right() < field->width() - field->RightMargin()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << field->objectName().toStdString() << " draws '" << field->ValText().toStdString()
+           << "' at " << drawn.x() << " to " << drawn.right() << " of " << field->width();
+}
+
+TEST_F(FormMainDocumentsTest, ValuesWiderThanTheirFieldsAreShownWhole) {
+    start();
+    choose(kDeliveryNote);
+    for (TNumEdit* field : {form->NumEdit_1, form->NumEdit_2, form->NumEdit_11}) {
+        field->setText(QString());
+    }
+    typeText(form->NumEdit_1, u"100"_s);
+    typeText(form->NumEdit_2, u"123456"_s);
+    EXPECT_EQ(form->NumEdit_3->ValText(), u"12,345,600"_s);
+    EXPECT_EQ(form->NumEdit_12->ValText(), u"12,345,600"_s);
+    EXPECT_TRUE(drawnWhole(form->NumEdit_3));
+    EXPECT_TRUE(drawnWhole(form->NumEdit_12));
+
+    QTest::mouseClick(form->NumEdit_11, Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(u"１２３，４５６，７８９"_s);
+    QTest::keyClick(form->NumEdit_11, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->NumEdit_11->ValText(), u"123,456,789"_s);
+    EXPECT_TRUE(drawnWhole(form->NumEdit_11));
+    EXPECT_EQ(form->NumEdit_12->ValText(), u"135,802,389"_s);
+    EXPECT_TRUE(drawnWhole(form->NumEdit_12));
+}
+
+TEST_F(FormMainDocumentsTest, APasteThatWouldLoseDigitsIsRefusedWithANotice) {
+    start();
+    choose(kDeliveryNote);
+    form->NumEdit_1->setText(u"1234"_s);
+    QTest::mouseClick(form->NumEdit_1, Qt::LeftButton);
+    const QString guidance = form->Panel_HelpMess->text();
+    for (const QString& clipboard : {u"567890"_s, u"5.6789"_s}) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(form->NumEdit_1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->NumEdit_1->Text(), u"1234"_s) << clipboard.toStdString();
+    }
+    EXPECT_EQ(form->Panel_HelpMess->text(), u"桁数が多すぎるため貼り付けできません"_s);
+    EXPECT_NE(guidance, form->Panel_HelpMess->text());
+
+    // A paste that fits goes in as before.
+    QGuiApplication::clipboard()->setText(u"5"_s);
+    QTest::keyClick(form->NumEdit_1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->NumEdit_1->Text(), u"12345"_s);
 }
 
 TEST_F(FormMainDocumentsTest, KeysOfTheQuantityAndTheReceiptAmount) {

@@ -134,8 +134,9 @@ TEST_F(FormMainSendersTest, AFailedSaveKeepsTheEarlierFileAndConfirmsNothing) {
     writeBytes(senderPath(0), earlier);
     typeSender({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     const LockedFolder lock(folder.path());
-    if (!lock.locked()) {
-        GTEST_SKIP() << "this file system lets the folder be written in any case";
+    const LockedFile lockedFile(senderPath(0));
+    if (!lock.locked() || !lockedFile.locked()) {
+        GTEST_SKIP() << "this file system lets the file be written in any case";
     }
     prompter.answers = {true};
     QTest::mouseClick(form->BitBtn_My, Qt::LeftButton);
@@ -143,6 +144,20 @@ TEST_F(FormMainSendersTest, AFailedSaveKeepsTheEarlierFileAndConfirmsNothing) {
     EXPECT_TRUE(prompter.notices.isEmpty());
     EXPECT_NE(QApplication::focusWidget(), form->Edit_MyZip);
     EXPECT_EQ(contentOf(senderPath(0)), earlier);
+}
+
+TEST_F(FormMainSendersTest, ASaveIntoAFolderThatTakesNoNewFileGoesIntoTheFile) {
+    writeBytes(senderPath(0), "earlier\r\n\r\n\r\n\r\n\r\n");
+    typeSender({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    const LockedFolder lock(folder.path());
+    if (!lock.locked()) {
+        GTEST_SKIP() << "this file system lets the folder be written in any case";
+    }
+    prompter.answers = {true};
+    QTest::mouseClick(form->BitBtn_My, Qt::LeftButton);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+    EXPECT_EQ(prompter.notices, QStringList{u"ご依頼主を登録しました"_s});
+    EXPECT_EQ(contentOf(senderPath(0)), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n"));
 }
 
 TEST_F(FormMainSendersTest, UncheckingTheSenderGreysItsFields) {

@@ -15,6 +15,7 @@
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
+#include "tests/support/file_events.h"
 #include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/scripted_prompter.h"
@@ -139,6 +140,21 @@ TEST_F(FormMainSettingsTest, ReadingFillsThePrinterLabelsThatTheRegistrationThen
     EXPECT_EQ(window.NumEdit_ASlipno->Text(), u"41"_s);
 }
 
+// However large the file, a start reads it once and an exit writes it once.
+TEST_F(FormMainSettingsTest, TheFileIsReadOnceAtStartAndWrittenOnceAtExit) {
+    ASSERT_TRUE(QFile::copy(fixture(u"hand_written.ini"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    FileEvents events(folder.path(), u"rivo_Lbl_Post.ini"_s);
+    TForm_Main& window = start();
+    events.collect();
+    EXPECT_EQ(events.opens, 1);
+    EXPECT_EQ(events.writes, 0);
+    window.close();
+    events.collect();
+    EXPECT_EQ(events.opens, 1);
+    EXPECT_EQ(events.writes, 1);
+}
+
 TEST_F(FormMainSettingsTest, AnIndexOutsideAListChoosesNothingAndIsStoredAsMinusOne) {
     writeSettings("[rv_Lbl_Postprn]\r\nComboBox_SEL=9\r\nAddr_Font=-2\r\n");
     TForm_Main& window = start();
@@ -156,9 +172,11 @@ TEST_F(FormMainSettingsTest, AFailedWriteAtExitIsShownAndTheWindowStillCloses) {
     writeSettings(earlier);
     TForm_Main& window = start();
     window.Edit_Zip->setText(u"later"_s);
+    // A folder without new files alone would not stop the save: the file itself is locked.
     const LockedFolder lock(folder.path());
-    if (!lock.locked()) {
-        GTEST_SKIP() << "this file system lets the folder be written in any case";
+    const LockedFile lockedFile(path);
+    if (!lock.locked() || !lockedFile.locked()) {
+        GTEST_SKIP() << "this file system lets the file be written in any case";
     }
     window.close();
     EXPECT_FALSE(window.isVisible());

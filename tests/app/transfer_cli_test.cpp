@@ -23,12 +23,13 @@ struct ProcessRun {
     QByteArray err;
 };
 
-ProcessRun runTransfer(const QByteArray& input, const QString& inputFile = {}) {
+ProcessRun runTransfer(const QByteArray& input, const QString& inputFile = {},
+                       const QStringList& arguments = {}) {
     QProcess process;
     if (!inputFile.isEmpty()) {
         process.setStandardInputFile(inputFile);
     }
-    process.start(QString::fromUtf8(RIVO_TRANSFER_PATH), {});
+    process.start(QString::fromUtf8(RIVO_TRANSFER_PATH), arguments);
     EXPECT_TRUE(process.waitForStarted());
     if (inputFile.isEmpty()) {
         process.write(input);
@@ -157,4 +158,61 @@ TEST(TransferCli, GivesWhatTheWindowGives) {
     }
 }
 
+TEST(TransferCli, TheOrderMailReaderGivesTheSameObjects) {
+    const QByteArray input =
+        u" \n\f\n【ご注文者】\n山田 太郎 様\n〒100-0001\n東京都千代田区千代田1-1\n\n"
+        u"【お届け先】\n〒530-0001\n大阪府大阪市北区梅田１－２－３\n梅田ハイツ101\n"
+        u"鈴木 花子 様\nTEL：06-1234-5678\n"_s.toUtf8();
+    const ProcessRun run = runTransfer(input, {}, {u"--reader"_s, u"order-mail"_s});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QList<QJsonObject> objects = jsonLines(run.out);
+    ASSERT_EQ(objects.size(), 2);
+    // A text of blanks only gives the notice, as the window's transfer does.
+    EXPECT_EQ(objects.first().value(u"message"_s).toString(), u"転送テキストがありません"_s);
+    EXPECT_TRUE(memoOf(objects.first()).isEmpty());
+    const QJsonObject& read = objects.at(1);
+    EXPECT_EQ(read.keys(), (QStringList{u"add1"_s, u"add2"_s, u"memo"_s, u"message"_s, u"name"_s,
+                                        u"tel"_s, u"warning"_s, u"zip"_s}));
+    EXPECT_EQ(read.value(u"zip"_s).toString(), u"530-0001"_s);
+    EXPECT_EQ(read.value(u"add1"_s).toString(), u"大阪府大阪市北区梅田1-2-3"_s);
+    EXPECT_EQ(read.value(u"add2"_s).toString(), u"梅田ハイツ101"_s);
+    EXPECT_EQ(read.value(u"name"_s).toString(), u"鈴木 花子"_s);
+    EXPECT_EQ(read.value(u"tel"_s).toString(), u"06-1234-5678"_s);
+    EXPECT_TRUE(read.value(u"message"_s).isNull());
+    // The reader leaves the paste box as it was.
+    EXPECT_EQ(memoOf(read).size(), 11);
+    EXPECT_EQ(memoOf(read).first(), u"【ご注文者】"_s);
+}
+
+TEST(TransferCli, AnUnknownReaderIsRefused) {
+    const ProcessRun run = runTransfer({}, {}, {u"--reader"_s, u"other"_s});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"order-mail"_s));
+}
+
 }  // namespace
+
+TEST(TransferCli, CheckPostalAddsTheVerdictAndChangesNothingElse) {
+    const QByteArray input =
+        "〒100-0001\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒100-0002\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒999-9999\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "東京都千代田区千代田1-1\n山田 太郎\n\f\n"
+        "〒100-6012\n東京都千代田区霞が関3-2-5\n霞が関ビル12階\n山田 太郎\n";
+    const ProcessRun plain = runTransfer(input);
+    const ProcessRun checked = runTransfer(input, {}, {u"--check-postal"_s});
+    EXPECT_EQ(checked.exitCode, 0);
+    const QList<QByteArray> plainLines = plain.out.split('\n');
+    const QList<QByteArray> checkedLines = checked.out.split('\n');
+    ASSERT_EQ(checkedLines.size(), plainLines.size());
+    const QByteArray verdicts[] = {"ok", "mismatch", "unknown", "none", "ok"};
+    ASSERT_EQ(plainLines.size(), std::size(verdicts) + 1);  // and the empty rest after the last LF
+    for (std::size_t i = 0; i < std::size(verdicts); ++i) {
+        QByteArray expected = plainLines[qsizetype(i)];
+        expected.chop(1);
+        expected += ",\"postal\":\"" + verdicts[i] + "\"}";
+        EXPECT_EQ(checkedLines[qsizetype(i)], expected);
+    }
+}

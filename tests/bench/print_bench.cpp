@@ -1,16 +1,15 @@
 // Time from the operator's "yes" to the closed job, for every paper kind printed to PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "platform/japanese_ui.h"
 #include "platform/pack_printer.h"
 #include "print/paper_kind.h"
+#include "tests/bench/qt_benchmark_main.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -65,13 +64,5 @@ BENCHMARK(PrintToPdf)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    installJapaneseUi(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/num_display_fit.h"
 #include "controls/num_edit.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -244,6 +245,27 @@ TEST_F(NumEditTest, PasteCleansTheClipboardText) {
         EXPECT_EQ(changes->count(), 1);
     }
     EXPECT_EQ(beeps->count(), 0);
+}
+
+TEST_F(NumEditTest, APasteThatWouldLoseDigitsIsRefusedAndReported) {
+    QSignalSpy refusals(edit, &TNumEdit::pasteRefused);
+    clickIn();
+    edit->setText(u"1234"_s);
+    QGuiApplication::clipboard()->setText(u"567890"_s);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), u"1234"_s);
+    EXPECT_EQ(refusals.count(), 1);
+    EXPECT_EQ(beeps->count(), 1);
+    EXPECT_EQ(changes->count(), 0);
+
+    // Through the menu, with the beep off, as the main window's fields have it.
+    edit->setErrorBeep(false);
+    QGuiApplication::clipboard()->setText(u"12345678901"_s);
+    choose(openMenu(), 4);
+    EXPECT_EQ(edit->Text(), u"1234"_s);
+    EXPECT_EQ(refusals.count(), 2);
+    EXPECT_EQ(beeps->count(), 1);
+    EXPECT_EQ(changes->count(), 0);
 }
 
 TEST_F(NumEditTest, CopyAndCutTakeTheValueOrTheDisplay) {
@@ -498,6 +520,67 @@ TEST_F(NumEditTest, ADigitIsRefusedWhenTheDisplayNoLongerFits) {
     edit->resize(121, edit->height());
     QTest::keyClicks(edit, u"123456789"_s);
     EXPECT_EQ(edit->Text().size(), 9);
+}
+
+// The first and last column inside the sunken frame where ink was drawn. The program's face has
+// thin strokes: condensed and made smaller, its digits are drawn in mid greys.
+std::pair<int, int> inkColumns(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    constexpr int frame = 2;
+    int first = -1;
+    int last = -1;
+    for (int x = frame; x < image.width() - frame; ++x) {
+        for (int y = frame; y < image.height() - frame; ++y) {
+            if (qGray(image.pixel(x, y)) < 192) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(NumDisplayFit, AWiderTextIsCondensedThenAlsoMadeSmaller) {
+    EXPECT_EQ(displayScale(50, 50), DisplayScale{});
+    EXPECT_EQ(displayScale(100, 80), (DisplayScale{0.8, 1.0}));
+    const DisplayScale small = displayScale(100, 30);
+    EXPECT_DOUBLE_EQ(small.x, 0.3);
+    EXPECT_DOUBLE_EQ(small.y, 0.3 / kMinCondensed);
+    EXPECT_EQ(displayScale(100, -4), (DisplayScale{0.0, 0.0}));
+}
+
+// Assigned, pasted and computed values make no width test: one wider than the field is drawn
+// whole inside it, never with its leading digits cut off.
+TEST_F(NumEditTest, AValueWiderThanTheFieldIsDrawnWholeInsideIt) {
+    const QFontMetrics metrics(edit->font(), edit);
+    constexpr int frame = 2;
+    for (const int width : {60, 36}) {
+        edit->resize(width, edit->height());
+        const int roomLeft = frame + edit->LeftMargin();
+        const int roomRight = width - frame - edit->RightMargin();
+        for (const QString& value : {u"123456789"_s, u"-123456789.123"_s}) {
+            SCOPED_TRACE(value.toStdString() + " in " + std::to_string(width));
+            edit->setText(value);
+            ASSERT_GT(metrics.horizontalAdvance(edit->ValText()), roomRight - roomLeft);
+            const QRect drawn = edit->DrawRect();
+            EXPECT_GE(drawn.left(), roomLeft);
+            EXPECT_LE(drawn.right(), roomRight);
+            const auto [first, last] = inkColumns(edit);
+            EXPECT_GE(first, drawn.left() - 1);
+            EXPECT_LE(last, drawn.right() + 1);
+            EXPECT_GE(last - first, drawn.width() * 2 / 3);  // the digits fill the box
+        }
+    }
+    // The caret stands right after the drawn number.
+    clickIn();
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_NEAR(caret.x(), edit->DrawRect().right() + 1, 1);
+
+    // A value that fits is drawn at its own width, as typing leaves it.
+    edit->resize(121, edit->height());
+    edit->setText(u"1234"_s);
+    EXPECT_EQ(edit->DrawRect().width(), metrics.horizontalAdvance(u"1,234"_s));
 }
 
 TEST_F(NumEditTest, TheCaretStandsAfterTheLastDigitBeforeTheRightMark) {

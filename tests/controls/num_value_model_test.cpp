@@ -297,13 +297,52 @@ TEST(NumValueModel, PasteCleansOntoTheEndOrInPlaceOfTheSelection) {
         if (c.selected) {
             model.SelectAll();
         }
-        model.Paste(QString::fromUtf16(c.clipboard));
+        EXPECT_EQ(model.Paste(QString::fromUtf16(c.clipboard)), NumEditResult::Changed);
         EXPECT_EQ(model.Text(), QString::fromUtf16(c.expected));
         EXPECT_EQ(model.ValText(), MakeValText(model.Text(), model.format()));
         EXPECT_EQ(model.UndoBuffer(), QString::fromUtf16(c.text));
         EXPECT_EQ(model.SelLength(), 0);
         EXPECT_FALSE(model.Modified());
     }
+}
+
+// A paste whose result has more digits than the lengths allow would lose some: it is refused
+// as a whole and leaves value, selection and undo as they were.
+TEST(NumValueModel, APasteThatWouldLoseDigitsIsRefusedWhole) {
+    struct PasteCase {
+        const char16_t* text;
+        bool selected;
+        const char16_t* clipboard;
+        int decimalLength = 3;
+    };
+    const PasteCase cases[] = {
+        {u"", false, u"12345678901"},
+        {u"1234", false, u"567890"},
+        {u"12345", false, u"67890.5"},
+        {u"1.5", false, u"234"},
+        {u"7", true, u"１，２３４，５６７，８９０"},
+        {u"7", false, u"12.5", 0},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.clipboard).toStdString());
+        NumValueModel model = fieldWithRoomFor(40);
+        model.setDecimalLength(c.decimalLength);
+        model.setText(QString::fromUtf16(c.text));
+        model.InputNumber(u'0');  // something to undo
+        if (c.selected) {
+            model.SelectAll();
+        }
+        const NumValueModel before = model;
+        EXPECT_EQ(model.Paste(QString::fromUtf16(c.clipboard)), NumEditResult::Refused);
+        EXPECT_EQ(model.Text(), before.Text());
+        EXPECT_EQ(model.ValText(), before.ValText());
+        EXPECT_EQ(model.SelLength(), before.SelLength());
+        EXPECT_EQ(model.UndoBuffer(), before.UndoBuffer());
+    }
+    // What fits pastes as before, full-width digits and commas included.
+    NumValueModel model = fieldWithRoomFor(2);
+    EXPECT_EQ(model.Paste(u"１２３，４５６，７８９"_s), NumEditResult::Changed);
+    EXPECT_EQ(model.Text(), u"123456789"_s);
 }
 
 TEST(NumValueModel, UndoExchangesSoThatASecondUndoRedoes) {

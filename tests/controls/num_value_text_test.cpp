@@ -57,6 +57,41 @@ TEST(NumValueText, CleaningFollowsTheLengthSettings) {
     EXPECT_EQ(FilterText(u"1234.5"_s, threeDigits), u""_s);
 }
 
+// Whether cleaning would cut digits off the number for the lengths, as a paste must not.
+TEST(NumValueText, ExceedsLengthsCountsTheDigitsTheLengthsWouldCut) {
+    NumFormat noDecimals;
+    noDecimals.decimalLength = 0;
+    NumFormat noMinus;
+    noMinus.minus = false;
+    const struct {
+        const char16_t* text;
+        NumFormat format;
+        bool exceeds;
+    } cases[] = {
+        {u"123456789", {}, false},
+        {u"1234567890", {}, true},
+        {u"-123456789", {}, false},  // the sign is not a digit
+        {u"123,456,789", {}, false},
+        {u"１２３，４５６，７８９", {}, false},
+        {u"１２３４５６７８９０", {}, true},
+        {u"1234567890.5", {}, true},
+        {u"1.234", {}, false},
+        {u"1.2345", {}, true},
+        {u"12.5", noDecimals, true},
+        {u"12.", noDecimals, false},
+        {u"1234567890abc", {}, true},
+        {u"12abc34567890", {}, false},  // the number ends at the letter
+        {u"1.2.345", {}, false},        // and at a second point
+        {u"5-1234567890", {}, false},   // and at a sign that is not first
+        {u"-1234567890", noMinus, false},
+        {u"", {}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExceedsLengths(QString::fromUtf16(c.text), c.format), c.exceeds)
+            << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST(NumValueText, TrimZero) {
     const CleanCase cases[] = {
         {u"007", u"7"}, {u"000", u"0"}, {u"00.5", u"0.5"},      {u".5", u"0.5"}, {u"-0", u"-0"},

@@ -1,36 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "platform/app_error.h"
 #include "platform/cp932.h"
 #include "platform/ini_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Lets this process write no file beyond a few bytes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 class IniFileTest : public testing::Test {
 protected:
@@ -68,19 +51,26 @@ TEST_F(IniFileTest, EachWriteGoesToTheFileAtOnce) {
               QStringList{u"rivo_Lbl_Post.ini"_s});
 }
 
-TEST_F(IniFileTest, AWriteIntoALockedFolderFailsAndKeepsTheEarlierFile) {
+TEST_F(IniFileTest, AWriteIntoALockedFolderGoesIntoTheFileOrFailsWhole) {
     writeBytes(path, earlier);
     const LockedFolder lock(folder.path());
     if (!lock.locked()) {
         GTEST_SKIP() << "this file system lets the folder be written in any case";
     }
+    // The file itself is writable: the settings are kept, every other line with them.
+    IniFile(path).writeString(u"rv", u"key", u"new"_s);
+    EXPECT_EQ(contentOf(path), QByteArray("; hand-made\r\n[rv]\r\nkey=new\r\n"));
+
+    const QByteArray kept = contentOf(path);
+    const LockedFile lockedFile(path);
+    ASSERT_TRUE(lockedFile.locked());
     try {
-        IniFile(path).writeString(u"rv", u"key", u"new"_s);
+        IniFile(path).writeString(u"rv", u"key", u"newer"_s);
         FAIL() << "the write did not fail";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), path + u" に書き込めません"_s);
     }
-    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(contentOf(path), kept);
 }
 
 TEST_F(IniFileTest, AWriteOnAFullDiskKeepsTheEarlierFile) {

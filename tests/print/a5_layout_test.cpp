@@ -145,7 +145,7 @@ const std::vector<Op>& expectedReceipt() {
          text(u"領収日"_s, M, 12, B, 480, 410),
          text(u"上記正に領収いたしました"_s, M, 12, B, 480, 460),
          text(u"金額"_s, M, 8, B, 400, 310), text(u"No 12"_s, L, 9, R, 1110, 70),
-         text(u"2026/12/16"_s, L, 9, R, 590, 410), text(u"\\1,234,567-"_s, T, 18, R, 500, 320)},
+         text(u"2026/12/16"_s, L, 9, R, 590, 410), text(u"¥1,234,567-"_s, T, 18, R, 500, 320)},
         rule(400, 700, 370),
         {text(u"但　お品代として"_s, M, 11, R, 410, 520)},
         rule(400, 900, 550),
@@ -243,7 +243,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
                                              u"金額"_s,
                                              u"No "_s,
                                              {},
-                                             u"\\0-"_s,
+                                             u"¥0-"_s,
                                              u"但　"_s}));
 }
 
@@ -300,20 +300,22 @@ TEST(DeliveryNote, SlipNumberIsItsValueTextUnchanged) {
     EXPECT_EQ(drawnAt(f, 610, 174), u"1234567"_s);
 }
 
+// The yen mark is U+00A5: the backslash that stands for it in code page 932 prints as a
+// backslash in the fonts the slips use.
 TEST(Receipt, AmountIsFramedByYenMarkAndDashWithoutItsBlanks) {
     const struct {
         QString value;
         QString printed;
     } cases[] = {
-        {u"1234567"_s, u"\\1,234,567-"_s},
-        {u"0"_s, u"\\0-"_s},
-        {u"0.5"_s, u"\\0-"_s},
-        {u"1.5"_s, u"\\2-"_s},
-        {u""_s, u"\\0-"_s},
-        {u"-"_s, u"\\0-"_s},
-        {u"abc"_s, u"\\0-"_s},
-        {u"-500"_s, u"\\-500-"_s},
-        {u"1000000000"_s, u"\\1,000,000,000-"_s},
+        {u"1234567"_s, u"¥1,234,567-"_s},
+        {u"0"_s, u"¥0-"_s},
+        {u"0.5"_s, u"¥0-"_s},
+        {u"1.5"_s, u"¥2-"_s},
+        {u""_s, u"¥0-"_s},
+        {u"-"_s, u"¥0-"_s},
+        {u"abc"_s, u"¥0-"_s},
+        {u"-500"_s, u"¥-500-"_s},
+        {u"1000000000"_s, u"¥1,000,000,000-"_s},
     };
     for (const auto& c : cases) {
         SlipFields f = fields(kReceipt);
@@ -349,6 +351,30 @@ TEST(A5Slips, SenderBlockIsPrintedWhateverTheSenderSwitchSays) {
         const Drawn on = draw(f);
         f.printSender = false;
         EXPECT_EQ(draw(f).ops, on.ops) << kind.toStdString();
+    }
+}
+
+// The name as typed gets " 様", unless it already ends with an honorific; 様方 (care of) is none.
+TEST(A5Slips, ANameWithItsHonorificGetsNoSecondOne) {
+    const struct {
+        QString name;
+        QString printed;
+    } cases[] = {
+        {u"田中 健太 様"_s, u"田中 健太 様"_s},
+        {u" 田中 健太様　 "_s, u" 田中 健太様　 "_s},
+        {u"田中 さま"_s, u"田中 さま"_s},
+        {u"総務部長殿"_s, u"総務部長殿"_s},
+        {u"株式会社サンプル 御中"_s, u"株式会社サンプル 御中"_s},
+        {u"佐藤様方 田中 健太"_s, u"佐藤様方 田中 健太 様"_s},
+        {u"田中様方"_s, u"田中様方 様"_s},
+        {u" 田中 健太 "_s, u" 田中 健太  様"_s},
+    };
+    for (const auto& c : cases) {
+        SlipFields f = fields(kDeliveryNote);
+        f.destination.name = c.name;
+        EXPECT_EQ(drawnAt(f, 40, 50), c.printed) << c.name.toStdString();
+        f.paperKind = kReceipt;
+        EXPECT_EQ(drawnAt(f, 40, 110), c.printed) << c.name.toStdString();
     }
 }
 

@@ -209,6 +209,29 @@ TEST(EnvelopeLayouts, NameIsTrimmedOfHalfWidthBlanksOnly) {
     }
 }
 
+// The trimmed name gets "  様", unless it already ends with an honorific; 様方 (care of) is none.
+TEST(EnvelopeLayouts, ANameWithItsHonorificGetsNoSecondOne) {
+    const struct {
+        QString name;
+        QString printed;
+    } cases[] = {
+        {u"田中 健太 様"_s, u"田中 健太 様"_s},
+        {u" 田中 健太様　 "_s, u"田中 健太様　"_s},
+        {u"田中 さま"_s, u"田中 さま"_s},
+        {u"総務部長殿"_s, u"総務部長殿"_s},
+        {u"株式会社サンプル 御中"_s, u"株式会社サンプル 御中"_s},
+        {u"佐藤様方 田中 健太"_s, u"佐藤様方 田中 健太  様"_s},
+        {u"田中様方"_s, u"田中様方  様"_s},
+    };
+    for (int kind = 0; kind < 6; ++kind) {
+        for (const auto& c : cases) {
+            SlipFields f = fields(paperKindTexts().at(kind));
+            f.destination.name = c.name;
+            EXPECT_EQ(draw(f).rows.at(3).text, c.printed) << kind << " " << c.name.toStdString();
+        }
+    }
+}
+
 TEST(EnvelopeLayouts, AddressAndItemLinesArePrintedAsTyped) {
     SlipFields f = fields(paperKindTexts().at(0));
     f.destination.address1 = u"  先頭に空白 "_s;

@@ -1,0 +1,380 @@
+#include "import/order_mail/mail_captions.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "import/order_mail/caption_words.h"
+#include "import/order_mail/line_content.h"
+
+namespace {
+
+using Kind = CaptionedLine::Kind;
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool isDecoration(QChar c) {
+    return !isKanaOrKanji(c) && QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
+}
+
+// What may stand between a caption and its value.
+bool isSeparator(QChar c) {
+    return !isKanaOrKanji(c) && (isBlank(c) || isClosingBracket(c) || isDecoration(c) ||
+                                 QStringView(u":=→⇒/.、,…").contains(c));
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype skipLeading(QStringView key, qsizetype pos) {
+    while (pos < key.size() &&
+           (isBlank(key.at(pos)) || isDecoration(key.at(pos)) || isOpeningBracket(key.at(pos)))) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The number of a list item at pos: ①, 1., 1), (1), 1．, 1、.
+qsizetype skipEnumeration(QStringView key, qsizetype pos) {
+    if (pos < key.size() && key.at(pos).unicode() >= 0x2460 && key.at(pos).unicode() <= 0x2473) {
+        return pos + 1;
+    }
+    qsizetype end = pos;
+    while (end < key.size() && end - pos < 3 && isAsciiDigit(key.at(end))) {
+        ++end;
+    }
+    if (end > pos && end < key.size() && QStringView(u".)．、").contains(key.at(end))) {
+        return end + 1;
+    }
+    return pos;
+}
+
+qsizetype skipSeparators(QStringView key, qsizetype pos) {
+    while (pos < key.size() && isSeparator(key.at(pos))) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool isSeparatorLine(QStringView key) {
+    int marks = 0;
+    for (const QChar c : key) {
+        if (isDecoration(c) || QStringView(u"#+.。/\\").contains(c)) {
+            ++marks;
+        } else if (!isBlank(c)) {
+            return false;
+        }
+    }
+    return marks >= 3;
+}
+
+// A field caption ends where a separator, a qualifier in brackets or the line's end follows;
+// the number captions may run straight into their digits (TEL03-…, 〒100-…).
+bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetype end) {
+    if (end >= key.size() || isSeparator(key.at(end)) || isOpeningBracket(key.at(end))) {
+        return true;
+    }
+    const QStringView rest = key.sliced(end);
+    const bool name = word.meaning == MailField::Name || word.meaning == MailField::FamilyName ||
+                      word.meaning == MailField::GivenName;
+    for (const QStringView suffix : {u"以下", u"以降", u"等", u"など", u"フリガナ", u"ふりがな",
+                                     u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+        const bool reading =
+            !suffix.startsWith(u"以") && !suffix.startsWith(u"等") && !suffix.startsWith(u"な");
+        if (reading && !name) {
+            continue;
+        }
+        if (rest.startsWith(suffix) &&
+            (end + suffix.size() >= key.size() || isSeparator(key.at(end + suffix.size())) ||
+             isOpeningBracket(key.at(end + suffix.size())))) {
+            return true;
+        }
+    }
+    if (word.text == u"〒") {
+        return true;
+    }
+    const bool number = word.meaning == MailField::PostalCode ||
+                        word.meaning == MailField::Telephone ||
+                        word.meaning == MailField::OrderNumber;
+    return number && (isAsciiDigit(key.at(end)) || key.at(end) == u'〒' || key.at(end) == u'+');
+}
+
+bool isReadingWord(QStringView text) {
+    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな",
+                                   u"ヨミ", u"よみ", u"セイ", u"メイ"}) {
+        if (text.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct FieldCaption {
+    MailField field = MailField::None;
+    MailBlock block = MailBlock::None;
+    qsizetype end = 0;
+};
+
+// A reading written straight after a name caption (氏名カナ, お名前フリガナ).
+qsizetype readingSuffix(QStringView key, qsizetype pos) {
+    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            return word.size();
+        }
+    }
+    return 0;
+}
+
+// The qualifiers in brackets after a caption: (フリガナ) makes it a reading, (姓) and (名) a
+// part of the name, (お届け先) a block, (建物名) the building; others ((必須), (漢字)) are skipped.
+void readQualifiers(QStringView key, FieldCaption& caption) {
+    for (;;) {
+        // 建物名等, 市区町村以下: the rest of the address from the city on.
+        if (const QStringView rest = key.sliced(caption.end);
+            rest.startsWith(u"以下") || rest.startsWith(u"以降")) {
+            caption.field = caption.field == MailField::City ? MailField::Address : caption.field;
+            caption.end += 2;
+            continue;
+        }
+        if (const QStringView rest = key.sliced(caption.end);
+            rest.startsWith(u"等") || rest.startsWith(u"など")) {
+            caption.end += rest.startsWith(u"等") ? 1 : 2;
+            continue;
+        }
+        if (const qsizetype suffix = readingSuffix(key, caption.end);
+            suffix > 0 &&
+            (caption.field == MailField::Name || caption.field == MailField::FamilyName ||
+             caption.field == MailField::GivenName)) {
+            caption.field = MailField::Reading;
+            caption.end += suffix;
+            continue;
+        }
+        qsizetype open = caption.end;
+        while (open < key.size() && isBlank(key.at(open))) {
+            ++open;
+        }
+        if (open >= key.size() || !isOpeningBracket(key.at(open))) {
+            return;
+        }
+        qsizetype close = open + 1;
+        while (close < key.size() && close - open <= 20 && !isClosingBracket(key.at(close))) {
+            ++close;
+        }
+        if (close >= key.size() || !isClosingBracket(key.at(close))) {
+            return;
+        }
+        const QStringView inside = key.sliced(open + 1, close - open - 1).trimmed();
+        // A qualifier stands between the caption and its separator: "お名前（フリガナ）：",
+        // while "会社名 (株)サンプル" is a value.
+        const bool beforeValue = close + 1 >= key.size() || isSeparator(key.at(close + 1)) ||
+                                 isOpeningBracket(key.at(close + 1));
+        if (inside.isEmpty() || hasDigit(inside) || !beforeValue) {
+            return;
+        }
+        if (isReadingWord(inside)) {
+            caption.field = MailField::Reading;
+        } else if (caption.field == MailField::Name && inside == u"姓") {
+            caption.field = MailField::FamilyName;
+        } else if (caption.field == MailField::Name && inside == u"名") {
+            caption.field = MailField::GivenName;
+        } else if (caption.field == MailField::Address &&
+                   (inside.contains(u"建物") || inside.contains(u"マンション") ||
+                    inside.contains(u"ビル"))) {
+            caption.field = MailField::Building;
+        } else if (const std::optional<CaptionWord<MailBlock>> block = blockWordAt(inside, 0)) {
+            caption.block = block->meaning;
+        }
+        caption.end = close + 1;
+    }
+}
+
+std::optional<FieldCaption> fieldCaptionAt(QStringView key, qsizetype pos, bool afterBlock) {
+    const std::optional<CaptionWord<MailField>> word = fieldWordAt(key, pos, captionEndsAt);
+    if (!word) {
+        return std::nullopt;
+    }
+    FieldCaption caption{word->meaning, MailBlock::None, pos + word->text.size()};
+    // お届け先名, お客様名: after a block word, 名 is the whole name.
+    if (afterBlock && caption.field == MailField::GivenName) {
+        caption.field = MailField::Name;
+    }
+    readQualifiers(key, caption);
+    return caption;
+}
+
+// What may follow a block word before the field caption or the end: 様, 1, ①, の, 情報 …
+qsizetype skipBlockSuffix(QStringView key, qsizetype pos) {
+    for (const QStringView word : {u"様", u"さま"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            pos += word.size();
+        }
+    }
+    while (pos < key.size() &&
+           (isAsciiDigit(key.at(pos)) || QStringView(u"①②③④⑤⑥⑦⑧⑨").contains(key.at(pos)))) {
+        ++pos;
+    }
+    if (key.sliced(pos).startsWith(u"の")) {
+        ++pos;
+    }
+    for (const QStringView word : {u"情報", u"詳細", u"ご"}) {
+        if (key.sliced(pos).startsWith(word)) {
+            pos += word.size();
+        }
+    }
+    return pos;
+}
+
+// The value from pos to the line's end, without blanks, decorations and unmatched closing
+// brackets at its end.
+QString valueFrom(const MailLine& line, qsizetype pos) {
+    const QStringView key = line.key;
+    qsizetype end = key.size();
+    while (end > pos) {
+        const QChar c = key.at(end - 1);
+        const bool unmatched =
+            isClosingBracket(c) && !std::any_of(key.begin() + pos, key.begin() + end - 1,
+                                                [](QChar o) { return isOpeningBracket(o); });
+        if (!isBlank(c) && !isDecoration(c) && !unmatched) {
+            break;
+        }
+        --end;
+    }
+    return trimmedBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
+}
+
+// The text of a decorated line without its decorations at either end.
+QStringView decorationCore(QStringView key, qsizetype start) {
+    QStringView core = key.sliced(start);
+    while (!core.isEmpty() && (isBlank(core.back()) || isDecoration(core.back()) ||
+                               isClosingBracket(core.back()) || core.back() == u':')) {
+        core.chop(1);
+    }
+    return core;
+}
+
+// A short decorated line about another part of the mail.
+bool isSectionHeading(QStringView core) {
+    if (core.isEmpty() || core.size() > 20 || hasDigit(core) || core.contains(u':')) {
+        return false;
+    }
+    for (const QStringView word :
+         {u"商品",     u"注文内容",   u"注文明細",   u"明細",     u"支払",       u"決済",
+          u"配送方法", u"配送情報",   u"お届け日",   u"希望日",   u"時間帯",     u"備考",
+          u"連絡事項", u"問い合わせ", u"問合せ",     u"ショップ", u"店舗",       u"販売",
+          u"合計",     u"金額",       u"ポイント",   u"クーポン", u"ご案内",     u"お知らせ",
+          u"注意",     u"特記事項",   u"メッセージ", u"のし",     u"ラッピング", u"領収"}) {
+        if (core.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the value after an unknown caption starts: after "word：", after a bracketed word at
+// the start (【word】, [word], ＜word＞), or at the end of a decorated word alone on its line.
+std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
+    const qsizetype colon = key.indexOf(u':', start);
+    if (colon > start && colon - start <= 16 && !hasDigit(key.sliced(start, colon - start)) &&
+        !isMailOrWeb(key.first(colon))) {
+        return skipSeparators(key, colon + 1);
+    }
+    qsizetype open = 0;
+    while (open < start && !QStringView(u"【[〔<《≪〈").contains(key.at(open))) {
+        ++open;
+    }
+    if (open < start) {
+        qsizetype close = start;
+        while (close < key.size() && close - start <= 16 && !isClosingBracket(key.at(close))) {
+            ++close;
+        }
+        if (close < key.size() && isClosingBracket(key.at(close)) && close > start &&
+            !hasDigit(key.sliced(start, close - start))) {
+            return skipSeparators(key, close + 1);
+        }
+    }
+    const QStringView core = decorationCore(key, start);
+    const bool decorated = start > 0 && !trimmedBlanks(key.first(start)).isEmpty() &&
+                           !QStringView(u"(（").contains(key.at(start - 1));
+    if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
+        !core.contains(u' ') && !isProse(core)) {
+        return key.size();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CaptionedLine readCaption(const MailLine& line) {
+    const QStringView key = line.key;
+    CaptionedLine read;
+    if (trimmedBlanks(key).isEmpty()) {
+        return read;
+    }
+    if (isSeparatorLine(key)) {
+        read.kind = Kind::Separator;
+        return read;
+    }
+    qsizetype start = skipLeading(key, 0);
+    // A numbered list: "1. お名前：", "②ご住所：", "(3) 電話番号".
+    if (const qsizetype numbered = skipLeading(key, skipEnumeration(key, start));
+        numbered != start && (blockWordAt(key, numbered) || fieldCaptionAt(key, numbered, false))) {
+        start = numbered;
+    }
+    qsizetype pos = start;
+    // A block word, then what may follow it (様, の, 情報), then a field caption or the end.
+    if (const std::optional<CaptionWord<MailBlock>> block = blockWordAt(key, pos)) {
+        const qsizetype after = skipBlockSuffix(key, pos + block->text.size());
+        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, after, true)) {
+            read.kind = Kind::Field;
+            read.block = block->meaning;
+            read.field = caption->field;
+            read.value = valueFrom(line, skipSeparators(key, caption->end));
+            return read;
+        }
+        if (after >= key.size() || isSeparator(key.at(after)) || isOpeningBracket(key.at(after))) {
+            read.kind = Kind::BlockHeading;
+            read.block = block->meaning;
+            read.value = valueFrom(line, skipSeparators(key, after));
+            return read;
+        }
+    }
+    if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, pos, false)) {
+        read.kind = Kind::Field;
+        read.block = caption->block;
+        read.field = caption->field;
+        read.value = valueFrom(line, skipSeparators(key, caption->end));
+        return read;
+    }
+    // The heading of another part of the mail: 【ご注文商品】, ■お支払い方法.
+    const QStringView core = decorationCore(key, start);
+    if (isOtherHeadingWord(core) || (start > 0 && isSectionHeading(core))) {
+        read.kind = Kind::OtherHeading;
+        return read;
+    }
+    // A caption this reader does not know: "支払方法：…", "【市区町村以下】…", "▽配達メモ".
+    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start)) {
+        read.kind = Kind::Field;
+        read.field = MailField::Unknown;
+        read.value = valueFrom(line, *valueAt);
+        return read;
+    }
+    read.kind = Kind::Plain;
+    // Bullets before a value go; a bracket may open the value itself ("(03)1234-5678").
+    qsizetype valueAt = 0;
+    while (valueAt < key.size() && (isBlank(key.at(valueAt)) ||
+                                    (isDecoration(key.at(valueAt)) && key.at(valueAt) != u'-'))) {
+        ++valueAt;
+    }
+    read.value = trimmedBlanks(QStringView(line.text).sliced(valueAt)).toString();
+    return read;
+}
+
+CaptionedLine readHeaderCell(QStringView cell) {
+    CaptionedLine read = readCaption(mailLine(cell));
+    if (read.kind != Kind::Field || !read.value.isEmpty()) {
+        read.kind = Kind::Plain;
+    }
+    return read;
+}

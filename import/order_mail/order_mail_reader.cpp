@@ -1,0 +1,296 @@
+#include "import/order_mail/order_mail_reader.h"
+
+#include <optional>
+#include <vector>
+
+#include "import/order_mail/destination_block.h"
+#include "import/order_mail/line_content.h"
+#include "import/order_mail/mail_captions.h"
+#include "import/order_mail/mail_text.h"
+#include "import/order_mail/spreadsheet_row.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Kind = CaptionedLine::Kind;
+
+// Longer lines are prose (or noise): no caption or value is looked for in them.
+constexpr qsizetype kLongestLine = 400;
+
+// The columns of a spreadsheet row pasted without its header.
+constexpr MailField kRowColumns[] = {MailField::PostalCode, MailField::Prefecture,
+                                     MailField::Address,    MailField::Building,
+                                     MailField::Name,       MailField::Telephone};
+
+struct Segment {
+    MailBlock block = MailBlock::None;
+    DestinationBlock destination;
+    bool closed = false;
+    bool headed = false;  // begun by a heading, not by a caption naming its block
+    // Begun by a caption naming its block: what the text outside the blocks held before it,
+    // which fills what the block's captions leave out.
+    DestinationBlock before;
+};
+
+class MailReader {
+public:
+    MailReader() : segments_(1) {}
+
+    void read(const QList<MailLine>& lines) {
+        for (const MailLine& line : lines) {
+            readLine(line);
+        }
+    }
+
+    OrderMailReading reading() const;
+
+private:
+    void readLine(const MailLine& line);
+    void readRow(const QStringList& cells);
+    void startBlock(MailBlock block, bool headed);
+    Segment& fieldTarget(MailBlock block);
+    const Segment* firstOf(MailBlock block) const;
+
+    Segment& current() { return segments_.at(current_); }
+
+    std::vector<Segment> segments_;  // the first holds what stands outside any block
+    std::size_t current_ = 0;
+    bool elsewhere_ = false;  // under the heading of another part of the mail
+    std::optional<QList<CaptionedLine>> header_;
+    bool rowTaken_ = false;
+    QString orderNumber_;
+};
+
+void MailReader::readLine(const MailLine& line) {
+    if (line.text.size() > kLongestLine) {
+        if (current().destination.isComplete()) {
+            current().closed = true;
+        }
+        return;
+    }
+    if (const std::optional<QStringList> cells = spreadsheetCells(line)) {
+        readRow(*cells);
+        return;
+    }
+    const CaptionedLine read = readCaption(line);
+    switch (read.kind) {
+        case Kind::Blank:
+            return;
+        case Kind::Separator:
+            if ((current_ != 0 && current().destination.hasContent()) ||
+                current().destination.isComplete()) {
+                current().closed = true;
+            }
+            return;
+        case Kind::BlockHeading:
+            startBlock(read.block, true);
+            if (!read.value.isEmpty()) {
+                current().destination.addPlain(read.value);
+            }
+            return;
+        case Kind::OtherHeading:
+            elsewhere_ = true;
+            return;
+        case Kind::Field:
+            if (read.field == MailField::OrderNumber) {
+                if (orderNumber_.isEmpty()) {
+                    orderNumber_ = read.value;
+                }
+                return;
+            }
+            // Outside the blocks' parts, only the captions of the destination count.
+            if ((read.field == MailField::Other || read.field == MailField::Unknown) &&
+                (elsewhere_ || current().closed)) {
+                return;
+            }
+            fieldTarget(read.block).destination.addField(read.field, read.value);
+            return;
+        case Kind::Plain:
+            if (elsewhere_ || current().closed) {
+                return;
+            }
+            current().destination.addPlain(read.value);
+            if (isProse(read.value) && current().destination.isComplete()) {
+                current().closed = true;
+            }
+            return;
+    }
+}
+
+void MailReader::readRow(const QStringList& cells) {
+    QList<CaptionedLine> header;
+    int captions = 0;
+    for (const QString& cell : cells) {
+        header.append(readHeaderCell(cell));
+        captions += header.last().kind == Kind::Field ? 1 : 0;
+    }
+    if (captions >= 2) {
+        header_ = header;
+        return;
+    }
+    if (rowTaken_) {
+        return;
+    }
+    rowTaken_ = true;
+    if (header_) {
+        // One row is one addressee: the columns without a block go with the block that the
+        // others name (the recipient's, when they name both).
+        MailBlock rowBlock = MailBlock::None;
+        for (const CaptionedLine& column : *header_) {
+            if (column.block == MailBlock::Recipient ||
+                (column.block == MailBlock::Orderer && rowBlock == MailBlock::None)) {
+                rowBlock = column.block;
+            }
+        }
+        for (qsizetype i = 0; i < cells.size() && i < header_->size(); ++i) {
+            const CaptionedLine& column = header_->at(i);
+            if (column.kind == Kind::Field && !cells.at(i).isEmpty()) {
+                const MailBlock block = column.block == MailBlock::None ? rowBlock : column.block;
+                fieldTarget(block).destination.addField(column.field, cells.at(i));
+            }
+        }
+        return;
+    }
+    DestinationBlock& destination = fieldTarget(MailBlock::None).destination;
+    const bool inOrder = cells.size() == qsizetype(std::size(kRowColumns)) &&
+                         leadingPostalCode(cells.first(), false) && isTelephoneLine(cells.last());
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (cells.at(i).isEmpty()) {
+            continue;
+        }
+        if (inOrder) {
+            destination.addField(kRowColumns[i], cells.at(i));
+        } else {
+            destination.addPlain(cells.at(i));
+        }
+    }
+}
+
+void MailReader::startBlock(MailBlock block, bool headed) {
+    segments_.push_back(
+        {block, {}, false, headed, headed ? DestinationBlock() : segments_.front().destination});
+    current_ = segments_.size() - 1;
+    elsewhere_ = false;
+}
+
+// A caption's block: its own prefix (お届け先住所), else the block it stands in; outside any
+// block, and under another part's heading, the text outside the blocks.
+Segment& MailReader::fieldTarget(MailBlock block) {
+    if (block != MailBlock::None) {
+        if (current().block != block || current().closed) {
+            startBlock(block, false);
+        }
+        return current();
+    }
+    if (elsewhere_ || current().closed) {
+        return segments_.front();
+    }
+    return current();
+}
+
+const Segment* MailReader::firstOf(MailBlock block) const {
+    for (const Segment& segment : segments_) {
+        if (segment.block == block &&
+            (segment.destination.hasDestination() || segment.destination.saysSameAsOrderer())) {
+            return &segment;
+        }
+    }
+    return nullptr;
+}
+
+OrderMailReading MailReader::reading() const {
+    OrderMailReading reading;
+    const Segment* recipient = firstOf(MailBlock::Recipient);
+    const Segment* orderer = firstOf(MailBlock::Orderer);
+    bool anyRecipient = false;
+    for (const Segment& segment : segments_) {
+        anyRecipient = anyRecipient || segment.block == MailBlock::Recipient;
+    }
+    // The recipient's block; else the orderer's (when the recipient's says it is the same,
+    // is empty or missing); else the text outside the blocks.
+    const Segment* chosen = &segments_.front();
+    if (recipient && !recipient->destination.saysSameAsOrderer()) {
+        chosen = recipient;
+    } else if (orderer) {
+        chosen = orderer;
+        reading.recipientIsOrderer = anyRecipient;
+    } else {
+        reading.recipientIsOrderer = recipient != nullptr;
+    }
+    if (chosen->headed || chosen == &segments_.front()) {
+        reading.order.destination = chosen->destination.destination();
+    } else {
+        DestinationBlock filled = chosen->destination;
+        filled.fillGapsFrom(chosen->before);
+        reading.order.destination = filled.destination();
+    }
+    reading.order.orderNumber = orderNumber_;
+    return reading;
+}
+
+// Reads every line as one block, headings and all: for texts whose blocks gave nothing.
+Destination readAsOneBlock(const QList<MailLine>& lines) {
+    DestinationBlock block;
+    for (const MailLine& line : lines) {
+        if (line.text.size() > kLongestLine) {
+            continue;
+        }
+        const CaptionedLine read = readCaption(line);
+        if (read.kind == Kind::Field) {
+            block.addField(read.field, read.value);
+        } else if (read.kind == Kind::Plain || read.kind == Kind::BlockHeading) {
+            block.addPlain(read.value);
+        }
+    }
+    return block.destination();
+}
+
+bool hasTextLine(const QList<MailLine>& lines) {
+    for (const MailLine& line : lines) {
+        if (!trimmedBlanks(line.text).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString OrderMailReading::guidance() const {
+    QStringList parts{u"メール読取で転送しました"_s};
+    if (recipientIsOrderer) {
+        parts.append(u"お届け先はご注文者と同じです"_s);
+    }
+    parts.append(notFound);
+    return parts.join(u'　');
+}
+
+OrderMailReading readOrderMail(QStringView pasted) {
+    const QList<MailLine> lines = mailLines(pasted);
+    if (!hasTextLine(lines)) {
+        OrderMailReading nothing;
+        nothing.noText = true;
+        return nothing;
+    }
+    MailReader reader;
+    reader.read(lines);
+    OrderMailReading reading = reader.reading();
+    Destination& found = reading.order.destination;
+    if (found.add1.isEmpty() && found.name.isEmpty()) {
+        found = readAsOneBlock(lines);
+        reading.recipientIsOrderer = false;
+    }
+    const std::pair<const QString&, QString> checks[] = {
+        {found.zip, u"郵便番号が見つかりません"_s},
+        {found.add1, u"住所が見つかりません"_s},
+        {found.name, u"お名前が見つかりません"_s},
+        {found.tel, u"電話番号が見つかりません"_s},
+    };
+    for (const auto& [field, missing] : checks) {
+        if (field.isEmpty()) {
+            reading.notFound.append(missing);
+        }
+    }
+    return reading;
+}
