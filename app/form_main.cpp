@@ -17,6 +17,7 @@
 #include "app/limited_line_edit.h"
 #include "import/address_warning.h"
 #include "platform/guarded.h"
+#include "platform/japanese_ui.h"
 #include "platform/message_box_prompter.h"
 #include "platform/printer_setup_dialog.h"
 #include "print/form_slip97y_prn.h"
@@ -45,9 +46,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     printerSetup_ = printerSetup;
 
     setObjectName(u"Form_Main"_s);
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(uiFontOfPixels(16));
     setFixedSize(kClientSize);
 
     createPasteBox();
@@ -138,8 +137,8 @@ void TForm_Main::FormShow() {
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
     showPreviewButton();
-    // The window is not active yet, so the focus given here enters the field only when the
-    // window is activated, which enters no field: enter it now.
+    // The window is not active yet and the focus given here arrives with the keyboard: enter the
+    // field now, so that its guidance shows from the first paint.
     Edit_Zip->setFocus();
     Edit_ZipEnter(Edit_Zip);
 }

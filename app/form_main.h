@@ -110,6 +110,8 @@ public:
     // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
     // leave it to the field; the character handler tells whether the character a key types is
     // swallowed.
+    // Runs the action of a function key (F2, F7, F11); false for any other key.
+    bool FunctionKeyDown(int key);
     void FormKeyDown(int key);
     void Edit_ZipKeyDown(int key);
     void Edit_G2KeyDown(int key);
@@ -185,6 +187,8 @@ public:
     QPushButton* BitBtn_PrnSet2 = nullptr;
     QLabel* Label_Prn_Top = nullptr;
     QLabel* Label_Prn_Left = nullptr;
+    // The unit of the two offsets.
+    QLabel* Label_PrnUnit = nullptr;
     QPushButton* BitBtn_PrnSet = nullptr;
     QGroupBox* GroupBox_2 = nullptr;
     QGroupBox* GroupBox_3 = nullptr;

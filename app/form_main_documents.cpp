@@ -78,19 +78,10 @@ void TForm_Main::NumEdit_Change() {
 }
 
 bool TForm_Main::NumEdit_KeyDown(int key) {
+    if (FunctionKeyDown(key)) {
+        return false;
+    }
     switch (key) {
-        case Qt::Key_F2:
-            SpeedButton_F2Click();
-            return false;
-        case Qt::Key_F7:
-            SpeedButton_F7Click();
-            return false;
-        case Qt::Key_F11:
-            SpeedButton_F11Click();
-            return false;
-        case Qt::Key_F12:
-            SpeedButton_F12Click();
-            return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             NumEdit_Change();

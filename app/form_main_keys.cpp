@@ -1,6 +1,6 @@
 // Keyboard flow: Enter walks the fields in tab order, F2, F7, F11 and F12 act from every text
 // and numeric field, and each field shows its guidance text when it is entered.
-#include <QDateTimeEdit>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -14,11 +14,36 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// What the function keys do from every field with a key handler.
+constexpr struct {
+    int key;
+    void (TForm_Main::*action)();
+} kFunctionKeys[] = {
+    {Qt::Key_F2, &TForm_Main::SpeedButton_F2Click},
+    {Qt::Key_F7, &TForm_Main::SpeedButton_F7Click},
+    {Qt::Key_F11, &TForm_Main::SpeedButton_F11Click},
+    {Qt::Key_F12, &TForm_Main::SpeedButton_F12Click},
+};
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A control that steps its own value on Up (a date picker, any spin box) must not see the Up
+// that already moved the focus on, or it would change the value it was left with.
+bool stepsOnUp(const QWidget* control) {
+    return qobject_cast<const QAbstractSpinBox*>(control) != nullptr;
+}
+
+}  // namespace
+
 void TForm_Main::connectKeyHandlers() {
     const auto serve = [this](QWidget* control, void (TForm_Main::*keyDown)(int)) {
-        onKeyDown(control, [this, keyDown](int key) {
+        onKeyDown(control, [this, control, keyDown](int key) {
             runGuarded(*prompter_, [&] { (this->*keyDown)(key); });
-            return FormKeyPress(key);
+            return FormKeyPress(key) || (key == Qt::Key_Up && stepsOnUp(control));
         });
     };
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -61,28 +86,20 @@ void TForm_Main::connectKeyHandlers() {
     }
 }
 
+bool TForm_Main::FunctionKeyDown(int key) {
+    for (const auto& [functionKey, action] : kFunctionKeys) {
+        if (key == functionKey) {
+            (this->*action)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TForm_Main::FormKeyDown(int key) {
-    switch (key) {
-        case Qt::Key_F2:
-            SpeedButton_F2Click();
-            break;
-        case Qt::Key_F7:
-            SpeedButton_F7Click();
-            break;
-        case Qt::Key_F11:
-            SpeedButton_F11Click();
-            break;
-        case Qt::Key_F12:
-            SpeedButton_F12Click();
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        // Up makes the same move as Enter: on to the next field.
-        case Qt::Key_Up:
-            focusNextChild();
-            break;
-        default:
-            break;
+    // Up makes the same move as Enter: on to the next field.
+    if (!FunctionKeyDown(key) && (isEnter(key) || key == Qt::Key_Up)) {
+        focusNextChild();
     }
 }
 
@@ -99,7 +116,7 @@ void TForm_Main::Edit_G2KeyDown(int key) {
 
 bool TForm_Main::FormKeyPress(int key) const {
     // A one-line field would beep at the character Enter types.
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return isEnter(key);
 }
 
 void TForm_Main::enterField(QLineEdit* field, const QString& guidance) {

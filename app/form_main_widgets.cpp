@@ -17,6 +17,7 @@
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
 #include "import/wrap_box_measure.h"
+#include "print/offset_units.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,6 +38,13 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     label->move(at);
     label->adjustSize();
+    return label;
+}
+
+// A caption that ends just before field, where a caption at a fixed place would run under it.
+QLabel* captionLeftOf(QWidget* field, const QString& text, int top) {
+    QLabel* label = caption(field->parentWidget(), text, QPoint(0, top));
+    label->move(field->x() - label->width() - 1, top);
     return label;
 }
 
@@ -177,7 +185,8 @@ void TForm_Main::createDestination() {
     caption(Panel1, u"でんわ"_s, QPoint(56, 125));
 
     Edit_Zip = lineEdit(Panel1, "Edit_Zip", QRect(114, 25, 103, 24), 16, true);
-    Label_Warning = place<QLabel>(Panel1, "Label_Warning", QRect(220, 31, 380, 16));
+    // To the right end of the region: the warning takes 390 pixels in the window's face.
+    Label_Warning = place<QLabel>(Panel1, "Label_Warning", QRect(220, 31, 455, 16));
     setPixelFont(Label_Warning, 13);
     setTextColor(Label_Warning, Qt::red);
     Edit_Add1 = lineEdit(Panel1, "Edit_Add1", QRect(114, 49, 440, 24), 0, false);
@@ -250,7 +259,8 @@ void TForm_Main::createItemsAndPrinting() {
     Edit_G2 = lineEdit(Panel4, "Edit_G2", QRect(355, 31, 270, 24), 30, false);
     Edit_G3 = lineEdit(Panel4, "Edit_G3", QRect(355, 51, 270, 24), 30, false);
 
-    GroupBox1 = place<QGroupBox>(Panel4, "GroupBox1", QRect(12, 3, 285, 130));
+    // 18 pixels higher than designed, into the free room of the region, for the offsets' unit.
+    GroupBox1 = place<QGroupBox>(Panel4, "GroupBox1", QRect(12, 3, 285, 148));
     GroupBox1->setTitle(u"プリンタセット"_s);
     setPixelFont(GroupBox1, 12);
     auto printerLine = [this](const char* name, int top) {
@@ -264,9 +274,11 @@ void TForm_Main::createItemsAndPrinting() {
         combo->setPalette(palette);
         return combo;
     };
+    // At 38 and 54 the paper size and source lines overlapped by five pixels and the source
+    // line cut the paper size: each stands two pixels further out.
     ComboBox1 = printerLine("ComboBox1", 14);
-    ComboBox2 = printerLine("ComboBox2", 38);
-    ComboBox3 = printerLine("ComboBox3", 54);
+    ComboBox2 = printerLine("ComboBox2", 36);
+    ComboBox3 = printerLine("ComboBox3", 56);
 
     caption(GroupBox1, u"用紙選択"_s, QPoint(6, 83));
     ComboBox_SEL = place<QComboBox>(GroupBox1, "ComboBox_SEL", QRect(75, 77, 194, 23));
@@ -293,6 +305,10 @@ void TForm_Main::createItemsAndPrinting() {
         setPixelFont(label, 11, false, u"Verdana"_s);
         setTextColor(label, navy);
     }
+    Label_PrnUnit = place<QLabel>(GroupBox1, "Label_PrnUnit", QRect(6, 128, 271, 14));
+    Label_PrnUnit->setText(u"余白（上・左）の単位: %1"_s.arg(offsetUnitText()));
+    setPixelFont(Label_PrnUnit, 11);
+    setTextColor(Label_PrnUnit, navy);
 
     GroupBox_2 = place<QGroupBox>(Panel4, "GroupBox_2", QRect(300, 73, 345, 79));
     GroupBox_2->setTitle(u"納品書用"_s);
@@ -308,8 +324,8 @@ void TForm_Main::createItemsAndPrinting() {
 void TForm_Main::createDocumentGroups() {
     QWidget* note = GroupBox_2;
     DateTimePicker_ASLP_DATE = issueDatePicker(note, "DateTimePicker_ASLP_DATE");
-    caption(note, u"No"_s, QPoint(125, 18));
     NumEdit_ASlipno = numericField(note, "NumEdit_ASlipno", QRect(140, 14, 65, 21));
+    captionLeftOf(NumEdit_ASlipno, u"No"_s, 18);
     NumEdit_ASlipno->setComma(false);
     horizontalRule(note, 36);
     const struct {

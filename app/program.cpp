@@ -10,8 +10,8 @@
 #include "app/build_settings.h"
 #include "app/form_main.h"
 #include "platform/app_error.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+#include "platform/japanese_ui.h"
+#include "platform/keyboard_after_modals.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
 #include "platform/working_folder.h"
@@ -52,8 +52,9 @@ std::optional<QString> filesFolderFromCommandLine() {
 }  // namespace
 
 int runProgram(QApplication& application) {
-    // Qt's Japanese texts come first: they also word the command line's errors.
-    installJapaneseTranslation(application);
+    // The Japanese texts and face come first: they also word and draw the command line's errors.
+    installJapaneseUi(application);
+    returnKeyboardAfterModals(application);
     const std::optional<QString> filesFolder = filesFolderFromCommandLine();
     if (!filesFolder) {
         return kBadCommandLine;
@@ -65,7 +66,6 @@ int runProgram(QApplication& application) {
         instance.requestRaise(kRaiseTimeoutMs);
         return 0;
     }
-    installFontSubstitutions();
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
 

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/japanese_supplement.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 void installJapaneseTranslation(QCoreApplication& application) {
@@ -15,4 +17,6 @@ void installJapaneseTranslation(QCoreApplication& application) {
     } else {
         delete translator;
     }
+    // The translator installed last is asked first.
+    QCoreApplication::installTranslator(new JapaneseSupplement(&application));
 }

@@ -16,6 +16,7 @@
 #include "platform/cups_options.h"
 #include "platform/cups_paper_sources.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/pdf_printer_name.h"
 #include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,7 +104,7 @@ TPackPrinter::~TPackPrinter() {
 }
 
 QString TPackPrinter::pdfPrinterName() {
-    return u"PDFファイルに保存"_s;
+    return kPdfPrinterName.toString();
 }
 
 const TPackPrinter::SystemPrinters& TPackPrinter::systemPrinters() const {

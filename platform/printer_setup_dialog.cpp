@@ -24,24 +24,32 @@ QString unusedOutputFile() {
         .filePath(u"rivo-printer-setup-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
 }
 
-void hideOutputFile(QPrintDialog& dialog) {
-    auto* list = dialog.findChild<QComboBox*>(u"printers"_s);
-    auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-    if (list == nullptr || file == nullptr) {
-        return;
+// Keeps a widget hidden: the dialog shows its output-file line again each time it is shown.
+class NeverShown : public QObject {
+public:
+    explicit NeverShown(QWidget* widget) : QObject(widget) {
+        widget->installEventFilter(this);
+        widget->hide();
     }
-    const auto keepHidden = [&dialog, file] {
-        file->setText(unusedOutputFile());
-        file->hide();
-        for (const QString& name : {u"fileBrowser"_s, u"lOutput"_s}) {
-            if (auto* widget = dialog.findChild<QWidget*>(name)) {
-                widget->hide();
-            }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            static_cast<QWidget*>(watched)->hide();
         }
-    };
-    // After the dialog's own handling of a change of printer, which fills the line again.
-    QObject::connect(list, &QComboBox::currentIndexChanged, &dialog, keepHidden);
-    keepHidden();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void hideOutputFile(QPrintDialog& dialog) {
+    if (auto* file = dialog.findChild<QLineEdit*>(u"filename"_s)) {
+        file->setText(unusedOutputFile());
+    }
+    for (const QString& name : {u"filename"_s, u"fileBrowser"_s, u"lOutput"_s}) {
+        if (auto* widget = dialog.findChild<QWidget*>(name)) {
+            new NeverShown(widget);
+        }
+    }
 }
 
 // Qt's dialog turns its device to the first printer while it builds itself and adds its PDF

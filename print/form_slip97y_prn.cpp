@@ -9,16 +9,19 @@
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/ini_file.h"
+#include "platform/japanese_ui.h"
 #include "platform/key_down.h"
 #include "platform/prompter.h"
+#include "print/offset_units.h"
 #include "print/printer_registration.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// 160 pixels outside the frame, as the dialog was designed, is 126 inside it.
-constexpr QSize kClientSize(190, 126);
+// Designed as 190 by 126 inside its frame; wider and higher by the millimetres beside the
+// fields and the line of the unit under them.
+constexpr QSize kClientSize(302, 152);
 
 TNumEdit* offsetField(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* label = new QLabel(caption, parent);
@@ -29,6 +32,14 @@ TNumEdit* offsetField(QWidget* parent, const char* name, const QString& caption,
     field->setGeometry(82, top, 50, 20);
     field->setErrorBeep(false);
     return field;
+}
+
+// The place of a field's value in millimetres: beside the field.
+QLabel* millimetresBeside(TNumEdit* field, const char* name) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(field->geometry().right() + 5, field->y() + 3, 117, 14);
+    return label;
 }
 
 bool isEnter(int key) {
@@ -45,26 +56,33 @@ TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& 
       prompter_(prompter) {
     setObjectName(u"Form_SLIP97YPrn"_s);
     setWindowTitle(u"印字位置調整"_s);
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(uiFontOfPixels(12));
     setFixedSize(kClientSize);
 
     GroupBox1 = new QGroupBox(u"印字位置調整セット"_s, this);
     GroupBox1->setObjectName(u"GroupBox1"_s);
-    GroupBox1->setGeometry(20, 20, 142, 71);
+    GroupBox1->setGeometry(20, 20, 262, 92);
     NumEdit_TOP = offsetField(GroupBox1, "NumEdit_TOP", u"TOPﾏｰｼﾞﾝ"_s, 15);
     NumEdit_LEFT = offsetField(GroupBox1, "NumEdit_LEFT", u"LEFTﾏｰｼﾞﾝ"_s, 39);
+    Label_TopMm = millimetresBeside(NumEdit_TOP, "Label_TopMm");
+    Label_LeftMm = millimetresBeside(NumEdit_LEFT, "Label_LeftMm");
+    Label_Unit = new QLabel(u"単位: %1（右は mm に換算した値）"_s.arg(offsetUnitText()), GroupBox1);
+    Label_Unit->setObjectName(u"Label_Unit"_s);
+    Label_Unit->setGeometry(12, 66, 242, 14);
 
     BitBtn_MRGN = new QPushButton(u"印字位置登録"_s, this);
     BitBtn_MRGN->setObjectName(u"BitBtn_MRGN"_s);
-    BitBtn_MRGN->setGeometry(30, 98, 122, 25);
+    BitBtn_MRGN->setGeometry(30, 120, 122, 25);
 
     setTabOrder(NumEdit_TOP, NumEdit_LEFT);
     setTabOrder(NumEdit_LEFT, BitBtn_MRGN);
 
     connect(BitBtn_MRGN, &QPushButton::clicked, this,
             [this] { runGuarded(prompter_, [this] { BitBtn_MRGNClick(); }); });
+    // Each value's millimetres follow what the operator types.
+    for (TNumEdit* field : {NumEdit_TOP, NumEdit_LEFT}) {
+        connect(field, &TNumEdit::OnChange, this, &TForm_SLIP97YPrn::showMillimetres);
+    }
     onKeyDown(NumEdit_TOP, [this](int key) { return NumEdit_TOPKeyDown(key); });
     onKeyDown(NumEdit_LEFT, [this](int key) { return NumEdit_LEFTKeyDown(key); });
 }
@@ -84,7 +102,13 @@ void TForm_SLIP97YPrn::FormShow() {
     setFixedSize(kClientSize);
     NumEdit_TOP->setText(fields_.top->text());
     NumEdit_LEFT->setText(fields_.left->text());
+    showMillimetres();
     NumEdit_TOP->setFocus();
+}
+
+void TForm_SLIP97YPrn::showMillimetres() {
+    Label_TopMm->setText(u"= "_s + offsetInMillimetres(NumEdit_TOP->Text()));
+    Label_LeftMm->setText(u"= "_s + offsetInMillimetres(NumEdit_LEFT->Text()));
 }
 
 void TForm_SLIP97YPrn::BitBtn_MRGNClick() {

@@ -24,7 +24,8 @@ struct PrintPositionFields {
 };
 
 /// The print-position dialog: the top and left print offsets of the chosen paper kind, in dots
-/// of its printer, entered and registered together with the current printer.
+/// of 1/1200 inch, entered and registered together with the current printer. Beside each field
+/// it shows the value in millimetres, and under them the unit.
 class TForm_SLIP97YPrn : public QDialog {
     Q_OBJECT
 
@@ -43,11 +44,16 @@ public:
     // Key handlers of the two fields; true when they consumed the key.
     bool NumEdit_TOPKeyDown(int key);
     bool NumEdit_LEFTKeyDown(int key);
+    /// Shows the two values in millimetres beside their fields.
+    void showMillimetres();
 
     QGroupBox* GroupBox1 = nullptr;
     TNumEdit* NumEdit_TOP = nullptr;
     TNumEdit* NumEdit_LEFT = nullptr;
     QPushButton* BitBtn_MRGN = nullptr;
+    QLabel* Label_TopMm = nullptr;
+    QLabel* Label_LeftMm = nullptr;
+    QLabel* Label_Unit = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

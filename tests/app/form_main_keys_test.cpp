@@ -195,6 +195,32 @@ TEST_F(FormMainKeysTest, UpMovesOnLikeEnterExceptInThePostalCode) {
     EXPECT_EQ(focused(), form.Edit_G3);
 }
 
+TEST_F(FormMainKeysTest, UpInADatePickerMovesOnAndLeavesItsDate) {
+    const QDate issued(2026, 12, 16);
+    for (const auto& [kind, picker, next] :
+         {std::tuple<int, DatePicker*, QWidget*>{6, form.DateTimePicker_ASLP_DATE,
+                                                 form.NumEdit_ASlipno},
+          std::tuple<int, DatePicker*, QWidget*>{7, form.DateTimePicker_31, form.NumEdit_31}}) {
+        chooseKind(kind);
+        picker->setDate(issued);
+        // Whichever part of the date the caret stands in.
+        for (const QDateTimeEdit::Section part :
+             {QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection, QDateTimeEdit::YearSection}) {
+            focus(picker);
+            picker->setCurrentSection(part);
+            press(Qt::Key_Up);
+            EXPECT_EQ(focused(), next) << picker->objectName().toStdString();
+            EXPECT_EQ(picker->date(), issued) << picker->objectName().toStdString();
+        }
+        // The picker's own keys still change the date.
+        focus(picker);
+        picker->setCurrentSection(QDateTimeEdit::DaySection);
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused(), picker);
+        EXPECT_EQ(picker->date(), issued.addDays(-1));
+    }
+}
+
 TEST_F(FormMainKeysTest, EachFieldShowsItsGuidanceAndNumericFieldsKeepThePreviousOne) {
     const std::pair<QLineEdit*, QString> table[] = {
         {form.Edit_Add1, u"お届け先のおところ①を入力して下さい"_s},

@@ -23,9 +23,7 @@ const QString kWarning = u"警告:おところ①の文字数が多すぎます�
 
 class FormMainTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(showStarted(form));
-    }
+    void SetUp() override { ASSERT_TRUE(showStarted(form)); }
 
     void fillEverything() {
         form.Edit_Zip->setText(u"100-0001"_s);
@@ -80,12 +78,21 @@ TEST_F(FormMainTest, ControlsCarryTheirNamesPlacesAndLists) {
         const char* name;
         QRect geometry;
     } places[] = {
-        {"Memo1", {114, 4, 474, 108}},         {"Edit_Zip", {114, 25, 103, 24}},
-        {"Edit_Add1", {114, 49, 440, 24}},     {"Edit_Custo1", {114, 97, 360, 24}},
-        {"Edit_tel", {114, 121, 140, 24}},     {"Edit_MyZip", {114, 22, 78, 23}},
-        {"Edit_G3", {355, 51, 270, 24}},       {"ComboBox_SEL", {75, 77, 194, 23}},
-        {"GroupBox1", {12, 3, 285, 130}},      {"BitBtn_SendMail", {601, 67, 60, 20}},
+        {"Memo1", {114, 4, 474, 108}},
+        {"Edit_Zip", {114, 25, 103, 24}},
+        {"Edit_Add1", {114, 49, 440, 24}},
+        {"Edit_Custo1", {114, 97, 360, 24}},
+        {"Edit_tel", {114, 121, 140, 24}},
+        {"Edit_MyZip", {114, 22, 78, 23}},
+        {"Edit_G3", {355, 51, 270, 24}},
+        {"ComboBox_SEL", {75, 77, 194, 23}},
+        {"GroupBox1", {12, 3, 285, 148}},
+        {"BitBtn_SendMail", {601, 67, 60, 20}},
         {"SpeedButton_F12", {625, 1, 55, 26}},
+        // Moved or widened where a text did not show in full.
+        {"Label_Warning", {220, 31, 455, 16}},
+        {"ComboBox2", {6, 36, 271, 21}},
+        {"ComboBox3", {6, 56, 271, 21}},
     };
     for (const auto& place : places) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(place.name));

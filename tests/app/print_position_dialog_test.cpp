@@ -115,20 +115,23 @@ TEST_F(PrintPositionDialogTest, ShowsTheOffsetsOfThePrinterGroupInItsFixedLayout
     form->Label_Prn_Left->setText(u"-2"_s);
     openDialog([](TForm_SLIP97YPrn& shown) {
         EXPECT_EQ(shown.windowTitle(), u"印字位置調整"_s);
-        EXPECT_EQ(shown.size(), QSize(190, 126));  // 160 high with its frame
+        EXPECT_EQ(shown.size(), QSize(302, 152));
         EXPECT_EQ(shown.GroupBox1->title(), u"印字位置調整セット"_s);
-        EXPECT_EQ(shown.GroupBox1->geometry(), QRect(20, 20, 142, 71));
+        EXPECT_EQ(shown.GroupBox1->geometry(), QRect(20, 20, 262, 92));
         EXPECT_EQ(shown.NumEdit_TOP->pos(), QPoint(82, 15));
         EXPECT_EQ(shown.NumEdit_LEFT->pos(), QPoint(82, 39));
         EXPECT_FALSE(shown.NumEdit_TOP->ErrorBeep());
         EXPECT_FALSE(shown.NumEdit_LEFT->ErrorBeep());
         EXPECT_EQ(shown.BitBtn_MRGN->text(), u"印字位置登録"_s);
-        EXPECT_EQ(shown.BitBtn_MRGN->geometry(), QRect(30, 98, 122, 25));
+        EXPECT_EQ(shown.BitBtn_MRGN->geometry(), QRect(30, 120, 122, 25));
+        // The captions, each value in millimetres beside its field, and the unit under them.
         QStringList captions;
         for (const QLabel* label : shown.GroupBox1->findChildren<QLabel*>()) {
             captions.append(label->text());
         }
-        EXPECT_EQ(captions, (QStringList{u"TOPﾏｰｼﾞﾝ"_s, u"LEFTﾏｰｼﾞﾝ"_s}));
+        EXPECT_EQ(captions,
+                  (QStringList{u"TOPﾏｰｼﾞﾝ"_s, u"LEFTﾏｰｼﾞﾝ"_s, u"= 0.15 mm"_s, u"= -0.04 mm"_s,
+                               u"単位: 1/1200インチ（右は mm に換算した値）"_s}));
         EXPECT_EQ(shown.NumEdit_TOP->Text(), u"7"_s);
         EXPECT_EQ(shown.NumEdit_LEFT->Text(), u"-2"_s);
         EXPECT_EQ(shown.focusWidget(), shown.NumEdit_TOP);
@@ -139,6 +142,32 @@ TEST_F(PrintPositionDialogTest, ShowsTheOffsetsOfThePrinterGroupInItsFixedLayout
         EXPECT_EQ(shown.focusWidget(), shown.BitBtn_MRGN);
         shown.close();
     });
+}
+
+TEST_F(PrintPositionDialogTest, EachValueShowsItsMillimetresAsItIsTypedAndIsStoredInDots) {
+    EXPECT_TRUE(form->Label_PrnUnit->isVisible());
+    EXPECT_EQ(form->Label_PrnUnit->text(), u"余白（上・左）の単位: 1/1200インチ"_s);
+    openDialog([this](TForm_SLIP97YPrn& shown) {
+        QTest::keyClick(shown.NumEdit_TOP, Qt::Key_Backspace);
+        EXPECT_EQ(shown.Label_TopMm->text(), u"= 0.00 mm"_s);
+        QStringList typed;
+        for (const QString& key : {u"1"_s, u"2"_s, u"0"_s, u"0"_s}) {
+            typeText(shown.NumEdit_TOP, key);
+            typed.append(shown.Label_TopMm->text());
+        }
+        EXPECT_EQ(typed,
+                  (QStringList{u"= 0.02 mm"_s, u"= 0.25 mm"_s, u"= 2.54 mm"_s, u"= 25.40 mm"_s}));
+        QTest::keyClick(shown.NumEdit_LEFT, Qt::Key_Backspace);
+        typeText(shown.NumEdit_LEFT, u"15-"_s);
+        EXPECT_EQ(shown.Label_LeftMm->text(), u"= -0.32 mm"_s);
+        EXPECT_EQ(shown.Label_TopMm->text(), u"= 25.40 mm"_s);
+        prompter.answers = {true};
+        QTest::mouseClick(shown.BitBtn_MRGN, Qt::LeftButton);
+    });
+    EXPECT_EQ(offsets(), (QStringList{u"1200"_s, u"-15"_s}));
+    EXPECT_EQ(
+        registration(),
+        registered + u"PrnName=PDFファイルに保存\r\nrivoPrn_Top=1200\r\nrivoPrn_Left=-15\r\n"_s);
 }
 
 TEST_F(PrintPositionDialogTest, RegisteredOffsetsShowAtOnceAndMoveThePrintedPage) {

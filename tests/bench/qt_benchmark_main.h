@@ -4,18 +4,16 @@
 
 #include <QApplication>
 
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+#include "platform/japanese_ui.h"
 
 /// Runs the registered benchmarks inside a widget application set up as the program sets up its
-/// own: the Japanese translation and the font substitutions. Offscreen unless a platform is set.
+/// own: Japanese texts and fonts. Offscreen unless a platform is set.
 inline int runWidgetBenchmarks(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
+    installJapaneseUi(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

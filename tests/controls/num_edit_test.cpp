@@ -522,7 +522,8 @@ TEST_F(NumEditTest, ADigitIsRefusedWhenTheDisplayNoLongerFits) {
     EXPECT_EQ(edit->Text().size(), 9);
 }
 
-// The first and last column inside the sunken frame where dark ink was drawn.
+// The first and last column inside the sunken frame where ink was drawn. The program's face has
+// thin strokes: condensed and made smaller, its digits are drawn in mid greys.
 std::pair<int, int> inkColumns(QWidget* widget) {
     const QImage image = widget->grab().toImage();
     constexpr int frame = 2;
@@ -530,7 +531,7 @@ std::pair<int, int> inkColumns(QWidget* widget) {
     int last = -1;
     for (int x = frame; x < image.width() - frame; ++x) {
         for (int y = frame; y < image.height() - frame; ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
+            if (qGray(image.pixel(x, y)) < 192) {
                 first = first < 0 ? x : first;
                 last = x;
                 break;

@@ -8,11 +8,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
 
+#include "platform/japanese_translation.h"
 #include "platform/pack_printer.h"
 #include "platform/printer_setup_dialog.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/modal.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,10 +42,53 @@ void press(QPrintDialog& dialog, QDialogButtonBox::StandardButton which) {
     dialog.findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
+// The button that shows and hides the dialog's copies and options tabs.
+QPushButton* optionsButton(QPrintDialog& dialog) {
+    for (QPushButton* button :
+         dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>()) {
+        if (button->text().contains(u">>"_s) || button->text().contains(u"<<"_s)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// What Qt asked to translate and nobody could: installed below the program's translators, it is
+// asked only when they have no text.
+class UntranslatedTexts final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        const QString text = QString::fromUtf8(context) + u" | "_s + QString::fromUtf8(sourceText);
+        // Not a visible text: the layout direction that every translation file answers.
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") != 0) {
+            missing.insert(text);
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<QString> missing;
+};
+
 class PrinterSetupDialogTest : public testing::Test {
 protected:
     int numberOf(const QString& name) const {
         return static_cast<int>(printer.PrinterNames().indexOf(name));
+    }
+
+    // The setup dialog shown on its own device for the printer of that name, as Execute does.
+    struct ShownSetup {
+        std::unique_ptr<QPrinter> device;
+        std::unique_ptr<QPrintDialog> dialog;
+    };
+    ShownSetup showSetupOn(const QString& name) {
+        printer.setIndex(numberOf(name));
+        ShownSetup shown{printer.setupDevice(), nullptr};
+        shown.dialog = TPackPrinterSetupDialog::create(*shown.device, nullptr);
+        shown.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.dialog.get()));
+        return shown;
     }
 
     TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
@@ -63,6 +112,72 @@ TEST_F(PrinterSetupDialogTest, IsTheSystemPrintDialogInJapaneseForTheCurrentPrin
     for (const QString& queue : cupsTestQueues()) {
         EXPECT_GE(list->findText(queue), 0) << queue.toStdString();
     }
+}
+
+TEST_F(PrinterSetupDialogTest, NeverShowsAnOutputFileLine) {
+    RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
+    const auto expectHidden = [](QPrintDialog& dialog, const std::string& when) {
+        for (const QString& name : {u"filename"_s, u"fileBrowser"_s, u"lOutput"_s}) {
+            const auto* widget = dialog.findChild<QWidget*>(name);
+            ASSERT_NE(widget, nullptr) << name.toStdString();
+            EXPECT_FALSE(widget->isVisible()) << name.toStdString() << " " << when;
+        }
+    };
+    for (const QString& current : {u"RivoPDF1"_s, u"RivoTray"_s, TPackPrinter::pdfPrinterName()}) {
+        const ShownSetup shown = showSetupOn(current);
+        QPrintDialog* dialog = shown.dialog.get();
+        const std::string opened = "opened on " + current.toStdString();
+        expectHidden(*dialog, opened);
+        QComboBox* list = printerList(*dialog);
+        // Every entry but the separator before the PDF entry.
+        for (int entry = 0; entry < list->count(); ++entry) {
+            if (entry != list->count() - 2) {
+                list->setCurrentIndex(entry);
+                expectHidden(*dialog, opened + ", entry " + list->currentText().toStdString());
+            }
+        }
+        optionsButton(*dialog)->click();
+        expectHidden(*dialog, opened + ", options shown");
+        dialog->hide();
+        dialog->show();
+        expectHidden(*dialog, opened + ", shown again");
+        dialog->reject();
+    }
+}
+
+TEST_F(PrinterSetupDialogTest, CallsThePdfPrinterAsThePrinterListDoes) {
+    const ShownSetup shown = showSetupOn(TPackPrinter::pdfPrinterName());
+    const QComboBox* list = printerList(*shown.dialog);
+    EXPECT_EQ(list->currentText(), TPackPrinter::pdfPrinterName());
+    EXPECT_EQ(list->itemText(list->count() - 1), TPackPrinter::pdfPrinterName());
+    shown.dialog->reject();
+}
+
+TEST_F(PrinterSetupDialogTest, EveryTextQtShowsInItIsJapanese) {
+    RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
+    UntranslatedTexts untranslated;
+    QCoreApplication::installTranslator(&untranslated);
+    installJapaneseTranslation(*QCoreApplication::instance());
+    for (const QString& current : {u"RivoPDF1"_s, u"RivoTray"_s, TPackPrinter::pdfPrinterName()}) {
+        const ShownSetup shown = showSetupOn(current);
+        QPrintDialog* dialog = shown.dialog.get();
+        optionsButton(*dialog)->click();
+        // The properties: every tab once.
+        whenModal<QDialog>([](QDialog& properties) {
+            for (QTabWidget* tabs : properties.findChildren<QTabWidget*>()) {
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    QApplication::processEvents();
+                }
+            }
+            properties.reject();
+        });
+        dialog->findChild<QPushButton*>(u"properties"_s)->click();
+        dialog->reject();
+    }
+    QCoreApplication::removeTranslator(&untranslated);
+    EXPECT_TRUE(untranslated.missing.isEmpty())
+        << QStringList(untranslated.missing.values()).join(u"\n"_s).toStdString();
 }
 
 TEST_F(PrinterSetupDialogTest, OkMakesTheChosenPrinterCurrent) {

@@ -1,33 +1,6 @@
-// Test main: a real QApplication on the offscreen platform, with the program's own font
-// substitutions and Japanese texts, so widgets behave and measure as in the program, in an empty
-// working folder of its own.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
+// Test main of most test programs: Qt on the offscreen platform.
+#include "tests/support/qt_tests.h"
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray runtime = QDir::tempPath().toUtf8() + "/rivo-test-runtime";
-        QDir().mkpath(QString::fromUtf8(runtime));
-        QFile::setPermissions(QString::fromUtf8(runtime),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    }
-    // The main window reads and writes its settings and sender files in the working folder:
-    // each test program gets an empty one of its own.
-    const QTemporaryDir workingFolder;
-    QDir::setCurrent(workingFolder.path());
-    QApplication application(argc, argv);
-    installJapaneseTranslation(application);
-    installFontSubstitutions();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runQtTests(argc, argv);
 }

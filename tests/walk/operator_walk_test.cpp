@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -20,6 +19,7 @@
 #include "print/printer_registration.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
+#include "tests/support/virtual_display.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,56 +32,20 @@ const QString kOrderText =
     u"郵便番号：100-0001\n都道府県：東京都\n住所1：千代田区千代田1-1\n住所2：サンプルビル3F\n"
     u"氏名：山田 太郎\n電話番号：03-0000-0000\nメール：yamada@example.com\n"_s;
 
-bool toolsPresent() {
-    for (const QString& tool : {u"Xvfb"_s, u"xdotool"_s, u"xclip"_s}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A virtual display of its own, gone with the object.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        for (int number = 40; number < 90 && name_.isEmpty(); ++number) {
-            if (QFileInfo::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)) ||
-                QFileInfo::exists(u"/tmp/.X%1-lock"_s.arg(number))) {
-                continue;
-            }
-            server_.start(u"Xvfb"_s, {u":%1"_s.arg(number), u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
-                                      u"-nolisten"_s, u"tcp"_s});
-            if (server_.waitForStarted() &&
-                QTest::qWaitFor(
-                    [number] { return QFileInfo::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)); },
-                    kWaitMs)) {
-                name_ = u":%1"_s.arg(number);
-            }
-        }
-    }
-    ~VirtualDisplay() {
-        server_.terminate();
-        server_.waitForFinished();
-    }
-
-    const QString& name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
+// Display numbers of the walk, apart from those of the tests on a virtual display.
+constexpr int kFirstDisplay = 40;
+constexpr int kLastDisplay = 89;
 
 class OperatorWalkTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!toolsPresent()) {
+        if (!virtualDisplayToolsPresent()) {
             if (qEnvironmentVariableIsSet("RIVO_REQUIRE_CUPS")) {
                 FAIL() << "Xvfb, xdotool and xclip are needed for the operator walk";
             }
             GTEST_SKIP() << "Xvfb, xdotool or xclip missing";
         }
-        display = std::make_unique<VirtualDisplay>();
+        display = std::make_unique<VirtualDisplay>(kFirstDisplay, kLastDisplay);
         ASSERT_FALSE(display->name().isEmpty());
         QFile::setPermissions(runtime.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
