@@ -113,5 +113,9 @@ QString fromCp932(QByteArrayView bytes) {
         --inLeft;
     }
     text.truncate(produced);
+    // A lone 0x5C is the yen sign wherever Japanese Windows shows these files; the fonts here
+    // would draw U+005C as a backslash, so a "¥" typed and saved would come back as "\".
+    // Encoding U+00A5 gives 0x5C again, so the bytes of a file survive unchanged.
+    text.replace(u'\\', QChar(0x00A5));
     return text;
 }

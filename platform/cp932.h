@@ -11,5 +11,6 @@
 QByteArray toCp932(QStringView text);
 
 /// Decodes code page 932. A byte that starts no valid character becomes U+FFFD and decoding
-/// goes on with the byte after it.
+/// goes on with the byte after it. The single byte 0x5C becomes the yen sign U+00A5, as
+/// Japanese Windows shows it (toCp932 turns it back into 0x5C).
 QString fromCp932(QByteArrayView bytes);

@@ -18,10 +18,11 @@ void require(bool condition) {
     }
 }
 
-// Characters that matter to the INI rules, all of which code page 932 can hold.
+// Characters that matter to the INI rules, all of which code page 932 can hold and give back
+// (a backslash comes back as the yen sign, which its byte 0x5C stands for in these files).
 constexpr std::array<char16_t, 16> kValueAlphabet{u' ',  u'"',  u'\'', u'=',  u'[',  u']',
                                                   u';',  u'a',  u'\t', u'ア', u'表', u'ー',
-                                                  u'　', u'０', u'\\', u'$'};
+                                                  u'　', u'０', u'¥',  u'$'};
 
 QString valueFrom(QByteArrayView bytes) {
     QString value;

@@ -41,6 +41,7 @@ TEST(Cp932, DecodesAndMarksInvalidBytesWithoutLosingWhatFollows) {
     } cases[] = {
         {hex("8740fbfc8160817c"), u"①髙～－"_s},
         {hex("b1835c"), u"ｱソ"_s},
+        {hex("5c3530305c"), u"¥500¥"_s},  // the yen sign, not a trail byte as in ソ above
         {"A\x80"
          "B",
          u"A\uFFFDB"_s},
