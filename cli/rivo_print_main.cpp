@@ -7,24 +7,12 @@
 #include "cli/print_options.h"
 #include "cli/print_run.h"
 #include "platform/app_error.h"
+#include "platform/command_line_qt.h"
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
 
-namespace {
-
-// Standard output carries the summary: Qt's notes about the environment stay out of the way.
-void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    }
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    // Drawing pages needs fonts, not a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepOnlyErrors);
+    prepareCommandLineQt();
     QGuiApplication application(argc, argv);
     // Qt's own messages about the command line in Japanese.
     installJapaneseTranslation(application);

@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/transfer_json.h"
-#include "app/transfer_postal.h"
+#include "cli/transfer_json.h"
+#include "cli/transfer_postal.h"
 #include "import/address_warning.h"
 #include "import/order_mail/order_mail_reader.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
 #include "platform/app_error.h"
+#include "platform/command_line_qt.h"
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
 #include "platform/working_folder.h"
@@ -24,13 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kBadCommandLine = 2;
-
-// Standard output carries the results: Qt's notes about the environment stay out of the way.
-void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    }
-}
 
 // The order-mail reader leaves the paste box as it was: its lines, without the empty ones at
 // the end.
@@ -51,9 +45,7 @@ TransferOutcome readByOrderMail(const QString& orderText) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Measuring text needs no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepOnlyErrors);
+    prepareCommandLineQt();
     QGuiApplication application(argc, argv);
     installJapaneseTranslation(application);
     QCommandLineParser commandLine;

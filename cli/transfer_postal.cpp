@@ -1,4 +1,4 @@
-#include "app/transfer_postal.h"
+#include "cli/transfer_postal.h"
 
 #include "postal/postal_lookup.h"
 

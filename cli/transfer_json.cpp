@@ -1,4 +1,4 @@
-#include "app/transfer_json.h"
+#include "cli/transfer_json.h"
 
 #include "platform/text_trim.h"
 
