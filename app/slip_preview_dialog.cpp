@@ -17,6 +17,7 @@
 #include "platform/pack_printer.h"
 #include "platform/painter_canvas.h"
 #include "print/one_page_slip.h"
+#include "print/order_batch.h"
 #include "print/paper_page.h"
 #include "print/print_job.h"
 
@@ -57,6 +58,17 @@ QString sheetWarning(const QPageLayout& sheet, const QString& paperKind) {
 }
 
 }  // namespace
+
+SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
+                                     std::vector<Order> orders, int firstNumber, QWidget* parent)
+    : SlipPreviewDialog(printer, fields, parent) {
+    orders_ = std::move(orders);
+    firstNumber_ = firstNumber;
+    Preview->updatePreview();
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+}
 
 SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
                                      QWidget* parent)
@@ -147,7 +159,11 @@ void SlipPreviewDialog::paintSlip(QPrinter* device) {
     canvas.Font() = startFont_;
     canvas.setBrushColor(startBrush_);
     try {
-        drawOnePageSlip(fields_, canvas);
+        if (orders_.empty()) {
+            drawOnePageSlip(fields_, canvas);
+        } else {
+            drawOrderSlips(canvas, fields_, orders_, firstNumber_, {});
+        }
     } catch (...) {
         failure_ = std::current_exception();
     }
