@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -21,6 +22,7 @@
 #include "app/column_mapping_dialog.h"
 #include "app/limited_line_edit.h"
 #include "app/order_list_window.h"
+#include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
 #include "import/order_list/order_list_model.h"
 #include "tests/support/modal.h"
@@ -264,6 +266,58 @@ TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {
     });
     QTest::mouseClick(list.Button_Paste, Qt::LeftButton);
     EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"鈴木 一郎"_s, u"高橋 二郎"_s}));
+}
+
+TEST_F(OrderListWindowTest, PreviewShowsThePagesOfTheCheckedRows) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    toggleCheck(list, 0);
+    int pages = 0;
+    whenModal<SlipPreviewDialog>([&pages](SlipPreviewDialog& preview) {
+        pages = preview.Preview->pageCount();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    QTest::mouseClick(list.Button_Preview, Qt::LeftButton);
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+}
+
+TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKept) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QTableView* table = list.Table_Orders;
+    table->setFocus();
+    table->setCurrentIndex(list.model().index(0, OrderListModel::Name));
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    auto* editor = qobject_cast<LimitedLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->entryLimit(), 80);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"Jiro Yamada"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the edit in once the key is handled.
+    EXPECT_TRUE(QTest::qWaitFor([&list] {
+        return list.model().index(0, OrderListModel::Name).data().toString() == u"Jiro Yamada"_s;
+    }));
+
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    EXPECT_EQ(openList().model().index(0, OrderListModel::Name).data().toString(),
+              u"Jiro Yamada"_s);
+}
+
+TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
+    form->close();
+    form.reset();
+    writeBytes(folder.filePath(u"rivo_order_list.json"_s), "{broken");
+    startOnPdfPrinter();
+    OrderListWindow& list = openList();
+    EXPECT_EQ(list.model().rowCount(), 0);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_order_list.json.broken"_s))
+        << prompter.errors.first().toStdString();
+    EXPECT_EQ(contentOf(folder.filePath(u"rivo_order_list.json.broken"_s)), "{broken");
 }
 
 }  // namespace
