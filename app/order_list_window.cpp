@@ -118,8 +118,8 @@ void OrderListWindow::createControls() {
     };
     Button_OpenCsv = button(u"CSVを開く…"_s, u"Button_OpenCsv"_s);
     Button_Paste = button(u"テキストを貼り付け"_s, u"Button_Paste"_s);
-    Button_CheckAll = button(u"すべて選択"_s, u"Button_CheckAll"_s);
-    Button_CheckNone = button(u"選択を解除"_s, u"Button_CheckNone"_s);
+    Button_CheckAll = button(u"すべてチェック"_s, u"Button_CheckAll"_s);
+    Button_CheckNone = button(u"チェックを外す"_s, u"Button_CheckNone"_s);
     Button_Delete = button(u"行を削除"_s, u"Button_Delete"_s);
     Button_Preview = button(u"プレビュー"_s, u"Button_Preview"_s);
     Button_Print = button(u"印刷"_s, u"Button_Print"_s);

@@ -1,5 +1,6 @@
 #include "app/postal_check_loader.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
 #include <mutex>
@@ -14,24 +15,28 @@ constexpr int kPollMs = 50;
 
 std::atomic<bool> indexReady{false};
 
-// Joined at the end of the run, so the program never ends while the index is being built.
-struct IndexThread {
-    std::thread thread;
-    ~IndexThread() {
-        if (thread.joinable()) {
-            thread.join();
-        }
+// Never destroyed: a thread still joinable at the end of the run would end it.
+std::thread& indexThread() {
+    static auto* thread = new std::thread;
+    return *thread;
+}
+
+// Joined when the application object goes, before the statics the index is built from: the
+// program never ends while the index is being built.
+void joinIndexThread() {
+    if (indexThread().joinable()) {
+        indexThread().join();
     }
-};
+}
 
 void startIndex() {
     static std::once_flag started;
     std::call_once(started, [] {
-        static IndexThread builder;
-        builder.thread = std::thread([] {
+        indexThread() = std::thread([] {
             AddressIndex::builtIn();
             indexReady = true;
         });
+        qAddPostRoutine(joinIndexThread);
     });
 }
 

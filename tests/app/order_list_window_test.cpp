@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/column_mapping_dialog.h"
 #include "app/limited_line_edit.h"
@@ -318,6 +320,32 @@ TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
     EXPECT_TRUE(prompter.errors.first().contains(u"rivo_order_list.json.broken"_s))
         << prompter.errors.first().toStdString();
     EXPECT_EQ(contentOf(folder.filePath(u"rivo_order_list.json.broken"_s)), "{broken");
+}
+
+TEST_F(OrderListWindowTest, AFileDroppedOnTheWindowIsOpened) {
+    OrderListWindow& list = openList();
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(testDataPath(u"orders/order_list_three.csv"_s))});
+    const QPoint at = list.Table_Orders->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&list, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&list, &drop);
+    EXPECT_EQ(list.model().rowCount(), 3);
+}
+
+TEST_F(OrderListWindowTest, APostalCodeOfAnotherPlaceNeedsChecking) {
+    OrderListWindow& list = openList();
+    list.addMails(
+        u"〒100-0001\n大阪府大阪市北区梅田1-1-1\n山田 太郎\nTEL 06-0000-0000\n\f\n"
+        u"〒530-0001\n大阪府大阪市北区梅田1-1-1\n佐藤 花子\nTEL 06-0000-0000\n"_s);
+    ASSERT_EQ(list.model().rowCount(), 2);
+    // The dictionary is read in the background; the state follows once it is there.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&list] { return list.model().stateText(0) == u"要確認"_s; }, 20000));
+    EXPECT_EQ(list.model().stateText(1), u"未印刷"_s);
+    EXPECT_TRUE(list.model().problems(0).join(u' ').contains(u"100-0001"_s));
 }
 
 }  // namespace
