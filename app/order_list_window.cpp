@@ -241,14 +241,21 @@ void OrderListWindow::openFile(const QString& path) {
 void OrderListWindow::addRead(const OrderFile& read, const QString& fileName) {
     model_->addOrders(read.orders);
     QString summary = u"%1 から %2件を読み込みました"_s.arg(fileName).arg(read.orders.size());
+    // What the reader left out or mended is told once, line by line, as rivo-print reports it.
+    QStringList told;
+    for (const SkippedRow& row : read.skipped) {
+        told.append(u"%1 行目: 読み込めません: %2"_s.arg(row.line).arg(row.reason));
+    }
+    for (const OrderNote& note : read.notes) {
+        told.append(u"%1 行目: %2"_s.arg(note.line).arg(note.text));
+    }
     if (!read.skipped.empty()) {
         summary += u"（読み込めなかった行 %1）"_s.arg(read.skipped.size());
-        QStringList reasons;
-        for (const SkippedRow& row : read.skipped) {
-            reasons.append(u"%1 行目: %2"_s.arg(row.line).arg(row.reason));
-        }
-        form_.prompter().notify(u"%1 の次の行は読み込めませんでした。\n%2"_s.arg(
-            fileName, reasons.mid(0, 20).join(u'\n')));
+    }
+    if (!told.isEmpty()) {
+        constexpr qsizetype kShownLines = 20;
+        form_.prompter().notify(u"%1 を読み込みました。確かめてください。\n%2"_s.arg(
+            fileName, told.mid(0, kShownLines).join(u'\n')));
     }
     Label_Summary->setText(summary);
 }

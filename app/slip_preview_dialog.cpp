@@ -60,19 +60,12 @@ QString sheetWarning(const QPageLayout& sheet, const QString& paperKind) {
 }  // namespace
 
 SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
-                                     std::vector<Order> orders, int firstNumber, QWidget* parent)
-    : SlipPreviewDialog(printer, fields, parent) {
-    orders_ = std::move(orders);
-    firstNumber_ = firstNumber;
-    Preview->updatePreview();
-    if (failure_) {
-        std::rethrow_exception(failure_);
-    }
-}
+                                     QWidget* parent)
+    : SlipPreviewDialog(printer, fields, {}, 0, parent) {}
 
 SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
-                                     QWidget* parent)
-    : QDialog(parent), fields_(fields) {
+                                     std::vector<Order> orders, int firstNumber, QWidget* parent)
+    : QDialog(parent), fields_(fields), orders_(std::move(orders)), firstNumber_(firstNumber) {
     setObjectName(u"SlipPreviewDialog"_s);
     setWindowTitle(u"印刷プレビュー"_s);
 
