@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/column_mapping_dialog.h"
 #include "app/form_main.h"

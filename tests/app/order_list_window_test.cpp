@@ -348,4 +348,34 @@ TEST_F(OrderListWindowTest, APostalCodeOfAnotherPlaceNeedsChecking) {
     EXPECT_TRUE(list.model().problems(0).join(u' ').contains(u"100-0001"_s));
 }
 
+TEST_F(OrderListWindowTest, RowsAreSortedByAHeaderClickCheckedAllAndDeletedWithTheDeleteKey) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QHeaderView* header = list.Table_Orders->horizontalHeader();
+    const auto clickHeader = [header](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickHeader(OrderListModel::Telephone);
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"03-0000-0001"_s, u"06-0000-0002"_s, u"092-000-0003"_s}));
+    clickHeader(OrderListModel::Telephone);
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"092-000-0003"_s, u"06-0000-0002"_s, u"03-0000-0001"_s}));
+
+    QTest::mouseClick(list.Button_CheckNone, Qt::LeftButton);
+    EXPECT_TRUE(list.model().checkedRows().isEmpty());
+    QTest::mouseClick(list.Button_CheckAll, Qt::LeftButton);
+    EXPECT_EQ(list.model().checkedRows(), (QList<int>{0, 1, 2}));
+
+    QTableView* table = list.Table_Orders;
+    const QRect cell = table->visualRect(list.model().index(1, OrderListModel::State));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    prompter.answers = {true};
+    QTest::keyClick(table->viewport(), Qt::Key_Delete);
+    EXPECT_EQ(prompter.questions.last(), u"1行を削除しますか?"_s);
+    EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"中村 美咲"_s, u"山田 太郎"_s}));
+}
+
 }  // namespace
