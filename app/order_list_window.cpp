@@ -173,7 +173,7 @@ void OrderListWindow::createControls() {
     layout->addLayout(top);
     layout->addWidget(Table_Orders, 1);
     layout->addLayout(bottom);
-    resize(920, 520);
+    resize(980, 520);  // every column in view, the state last
 }
 
 auto OrderListWindow::guarded(void (OrderListWindow::*handler)()) {

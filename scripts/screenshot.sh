@@ -65,3 +65,15 @@ sleep 0.5
 click 160 167
 keys Return Return Return Return Return Return Return Return Down Down Down Down Down Down
 shoot '' "$images/delivery-note.png"
+
+# The order list with a shop's export opened (F9, then Ctrl+O and the file's name).
+cp "$root/tests/data/orders/order_list_three.csv" "$work/orders.csv"
+click 160 167
+keys F9
+list=$(xdotool search --sync --onlyvisible --pid "$program_pid" | grep -vx "$window" | tail -n 1)
+xdotool windowfocus --sync "$list" key ctrl+o
+sleep 1
+xdotool type --delay 50 orders.csv
+xdotool key Return
+sleep 1
+import -window "$list" "$images/order-list.png"
