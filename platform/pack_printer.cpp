@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -12,23 +11,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/cups_job.h"
 #include "platform/cups_options.h"
-#include "platform/cups_paper_sources.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/pack_printer_job.h"
 #include "platform/pdf_printer_name.h"
 #include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-struct TPackPrinter::Job {
-    QPainter painter;
-    QString title;
-    // The job is drawn into this file; it is removed with the job.
-    std::unique_ptr<QTemporaryFile> spool;
-    // Where the PDF printer saves the job; empty for a system printer.
-    QString pdfTarget;
-};
 
 namespace {
 
@@ -69,33 +58,10 @@ QString pdfFileNameFor(const QString& title) {
     return (base.isEmpty() ? u"印刷"_s : base) + u".pdf"_s;
 }
 
-std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QString& suffix) {
-    auto spool =
-        std::make_unique<QTemporaryFile>(QDir(folder).filePath(u".rivo_job_XXXXXX"_s + suffix));
-    if (!spool->open()) {
-        return nullptr;
-    }
-    spool->close();
-    return spool;
-}
-
-// Moves the finished PDF over its target in one step, as a saved file replaces the old one.
-void publishPdf(const QString& spool, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(spool).toStdString(),
-                            QFile::encodeName(target).toStdString(), error);
-    if (error) {
-        throw EPackPrinter(
-            u"PDFファイル %1 に書き込めません"_s.arg(QDir::toNativeSeparators(target)));
-    }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
-}
-
 }  // namespace
 
 TPackPrinter::TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation)
-    : pdfLocation_(std::move(pdfLocation)), canvas_([this] { Newpage(); }) {
+    : pdfLocation_(std::move(pdfLocation)), canvas_([this] { breakPage(); }) {
     makeCurrent(defaultPrinterName(PrinterNames()));
 }
 
@@ -122,13 +88,6 @@ const QList<QPageSize>& TPackPrinter::currentPaperSizes() const {
         paperSizes_ = paperSizesOf(currentName_);
     }
     return *paperSizes_;
-}
-
-const PaperSources& TPackPrinter::currentPaperSources() const {
-    if (!paperSources_) {
-        paperSources_ = cupsPaperSources(currentName_);
-    }
-    return *paperSources_;
 }
 
 QStringList TPackPrinter::PrinterNames() const {
@@ -301,7 +260,8 @@ TPackPrinter::Job& TPackPrinter::requireJob() const {
     return *job_;
 }
 
-void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
+std::unique_ptr<TPackPrinter::Job> TPackPrinter::openJob(const QString& title,
+                                                         const QString& pdfSuggestion) {
     requireNoJob();
     savedPdfFile_.clear();
     auto job = std::make_unique<Job>();
@@ -319,63 +279,13 @@ void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) 
             throw EPackPrinter(
                 u"PDFファイル %1 を作成できません"_s.arg(QDir::toNativeSeparators(job->pdfTarget)));
         }
-    } else {
-        // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
-        job->spool = createSpoolFile(QDir::tempPath(), u".prn"_s);
-        if (job->spool == nullptr) {
-            throw EPackPrinter(u"印刷用の一時ファイルを作成できません"_s);
-        }
     }
-    printer_->setDocName(title);
-    printer_->setOutputFileName(job->spool->fileName());
-    job_ = std::move(job);
-    if (!job_->painter.begin(printer_.get())) {
-        job_.reset();
-        releaseSpoolFile();
-        throw EPackPrinter(u"プリンタ %1 で印刷を始められません"_s.arg(currentName_));
-    }
-    canvas_.attach(&job_->painter, DPI().y);
+    return job;
 }
 
-void TPackPrinter::Newpage() {
-    requireJob();
+void TPackPrinter::breakPage() {
     if (!printer_->newPage()) {
         throw EPackPrinter(u"改ページできません"_s);
-    }
-}
-
-void TPackPrinter::EndDoc() {
-    requireJob();
-    const std::unique_ptr<Job> job = std::move(job_);
-    canvas_.detach();
-    const bool written = job->painter.end();
-    releaseSpoolFile();
-    if (!written) {
-        throw EPackPrinter(u"印刷データを書き出せません"_s);
-    }
-    if (job->pdfTarget.isEmpty()) {
-        submitCupsJob(*printer_, job->spool->fileName(), job->title);
-    } else {
-        publishPdf(job->spool->fileName(), job->pdfTarget);
-        savedPdfFile_ = job->pdfTarget;
-    }
-}
-
-void TPackPrinter::Abort() {
-    if (job_ == nullptr) {
-        return;
-    }
-    const std::unique_ptr<Job> job = std::move(job_);
-    canvas_.detach();
-    job->painter.end();
-    releaseSpoolFile();
-}
-
-void TPackPrinter::releaseSpoolFile() {
-    // A system printer goes back to printing through its queue; the PDF printer keeps its
-    // format, which an empty file name would turn into the system's default printer.
-    if (currentName_ != pdfPrinterName()) {
-        printer_->setOutputFileName(QString());
     }
 }
 
@@ -400,4 +310,26 @@ ScopedPrinter::ScopedPrinter(TPackPrinter& printer) : previous_(installedPrinter
 
 ScopedPrinter::~ScopedPrinter() {
     installedPrinter = previous_;
+}
+
+std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QString& suffix) {
+    auto spool =
+        std::make_unique<QTemporaryFile>(QDir(folder).filePath(u".rivo_job_XXXXXX"_s + suffix));
+    if (!spool->open()) {
+        return nullptr;
+    }
+    spool->close();
+    return spool;
+}
+
+void publishPdf(const QString& spool, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(spool).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        throw EPackPrinter(
+            u"PDFファイル %1 に書き込めません"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
 }

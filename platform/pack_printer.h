@@ -7,10 +7,19 @@
 #include <memory>
 #include <optional>
 
-#include "platform/cups_paper_sources.h"
 #include "platform/painter_canvas.h"
 #include "platform/paper_setup.h"
+#include "platform/paper_sources.h"
 #include "platform/pdf_save_location.h"
+
+// The members below differ between the builds with and without CUPS; the library that holds
+// the printer defines which one this is.
+#ifndef RIVO_WITH_CUPS
+#error "RIVO_WITH_CUPS is defined by the rivo_platform_print library"
+#endif
+#if !RIVO_WITH_CUPS
+#include "platform/recorded_job_canvas.h"
+#endif
 
 class QPageLayout;
 class QPrinter;
@@ -27,8 +36,9 @@ struct PrinterDpi {
 /// The printers are the system's queues sorted by name, then a built-in PDF printer
 /// ("PDFファイルに保存") that asks where to save each job, so that a machine without a printer
 /// can still print and adding it never renumbers the real printers. Its pages have no border:
-/// their origin is the paper's corner. A job is spooled to a file of its own and handed over
-/// only by EndDoc, so Abort prints nothing at all.
+/// their origin is the paper's corner. A job is handed over only by EndDoc, so Abort prints
+/// nothing at all: with CUPS it is spooled to a file of its own and sent to the queue; without,
+/// its pages are kept and drawn on the printer's device by EndDoc, which Qt hands to the system.
 class TPackPrinter {
 public:
     explicit TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation);
@@ -60,7 +70,8 @@ public:
     /// them. Throws EPackPrinter when the printer has left the system.
     int PaperSizeIndex() const;
     /// The current printer's paper sources, its driver's choices of input slot; the PDF printer
-    /// has none. Throws EPackPrinter when the printer has left the system.
+    /// has none, nor does any printer in the build without CUPS, where Qt names none. Throws
+    /// EPackPrinter when the printer has left the system.
     QStringList BinNames() const;
     /// The position of the source in use among BinNames: the one chosen in a setup dialog, else
     /// the printer's default; -1 when there is none. Throws as BinNames.
@@ -106,7 +117,7 @@ public:
     const QString& savedPdfFile() const { return savedPdfFile_; }
 
     /// The canvas of the current page; drawing without an open job raises EPackPrinter.
-    PageCanvas& Canvas() { return canvas_; }
+    PageCanvas& Canvas();
 
     /// The current printer's device, for the setup dialogs.
     QPrinter& device() { return *printer_; }
@@ -135,7 +146,13 @@ private:
     void requirePresent() const;
     void requireNoJob() const;
     Job& requireJob() const;
+    // A new job titled title, its PDF file chosen when the PDF printer is current.
+    std::unique_ptr<Job> openJob(const QString& title, const QString& pdfSuggestion);
+    // The device's page break.
+    void breakPage();
+#if RIVO_WITH_CUPS
     void releaseSpoolFile();
+#endif
 
     std::shared_ptr<PdfSaveLocation> pdfLocation_;
     std::unique_ptr<QPrinter> printer_;
@@ -146,7 +163,12 @@ private:
     mutable std::optional<PaperSources> paperSources_;
     std::unique_ptr<Job> job_;
     QString savedPdfFile_;
+    // Draws on the device of the open job.
     PainterCanvas canvas_;
+#if !RIVO_WITH_CUPS
+    // What the layouts draw a job on, drawn on canvas_ by EndDoc.
+    RecordedJobCanvas recording_;
+#endif
 };
 
 /// The one printer object of the program: the one a ScopedPrinter installed, else the system's,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test, including the print tests
-# against a local CUPS scheduler.
+# against a local CUPS scheduler; then builds the program without CUPS and runs its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -15,3 +15,11 @@ trap '"$root/scripts/cups-test-server.sh" stop; rm -rf "$RIVO_CUPS_STATE"' EXIT
 export RIVO_REQUIRE_CUPS=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build/release" --output-on-failure --timeout 300
+
+# The build without CUPS: printers, paper sizes and jobs through Qt's print support alone, its
+# queues those of the same scheduler as Qt sees them. The tests of CUPS's own parts skip there.
+started=$SECONDS
+cmake --preset nocups -S "$root" >/dev/null
+cmake --build "$root/build/nocups"
+ctest --test-dir "$root/build/nocups" --output-on-failure --timeout 300
+echo "Build and tests without CUPS: $((SECONDS - started)) s"

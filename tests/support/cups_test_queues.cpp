@@ -26,6 +26,10 @@ bool cupsRequired() {
     return qEnvironmentVariableIsSet("RIVO_REQUIRE_CUPS");
 }
 
+bool builtWithCups() {
+    return RIVO_WITH_CUPS;
+}
+
 QString missingCupsTestQueues(const QStringList& printerNames) {
     QStringList missing;
     for (const QString& queue : cupsTestQueues()) {

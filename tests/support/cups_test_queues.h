@@ -11,6 +11,10 @@ QStringList cupsTestQueues();
 /// True when the test command asked for a real spooler: tests that need one must fail, not skip.
 bool cupsRequired();
 
+/// True when the program was built with CUPS: its own job submission and the paper sources read
+/// from the queues' drivers.
+bool builtWithCups();
+
 /// What is missing of the test queues among printerNames, empty when they are all there.
 QString missingCupsTestQueues(const QStringList& printerNames);
 
@@ -23,9 +27,13 @@ bool waitUntilCupsIsIdle(int timeoutMs);
 /// The files the PDF queues have written for this user ($HOME/PDF).
 QStringList cupsPdfOutputFiles();
 
-/// Skips the test, or fails it when a spooler is required, if the test queues are missing.
+/// Skips the test, or fails it when a spooler is required, if the test queues are missing; skips
+/// it in the build without CUPS, whose printers are tested on their own.
 #define RIVO_NEED_CUPS_TEST_QUEUES(printerNames)                                   \
     do {                                                                           \
+        if (!builtWithCups()) {                                                    \
+            GTEST_SKIP() << "built without CUPS";                                  \
+        }                                                                          \
         const QString missing = missingCupsTestQueues(printerNames);               \
         if (!missing.isEmpty()) {                                                  \
             if (cupsRequired()) {                                                  \

@@ -1,0 +1,83 @@
+// Jobs handed to CUPS: drawn into a spool file of their own, which EndDoc sends to the queue;
+// the paper sources read from the queue's PPD.
+#include <QDir>
+#include <QPrinter>
+
+#include "platform/cups_job.h"
+#include "platform/cups_paper_sources.h"
+#include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
+#include "platform/pack_printer_job.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+PageCanvas& TPackPrinter::Canvas() {
+    return canvas_;
+}
+
+const PaperSources& TPackPrinter::currentPaperSources() const {
+    if (!paperSources_) {
+        paperSources_ = cupsPaperSources(currentName_);
+    }
+    return *paperSources_;
+}
+
+void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
+    std::unique_ptr<Job> job = openJob(title, pdfSuggestion);
+    if (job->pdfTarget.isEmpty()) {
+        // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
+        job->spool = createSpoolFile(QDir::tempPath(), u".prn"_s);
+        if (job->spool == nullptr) {
+            throw EPackPrinter(u"印刷用の一時ファイルを作成できません"_s);
+        }
+    }
+    printer_->setDocName(title);
+    printer_->setOutputFileName(job->spool->fileName());
+    job_ = std::move(job);
+    if (!job_->painter.begin(printer_.get())) {
+        job_.reset();
+        releaseSpoolFile();
+        throw EPackPrinter(u"プリンタ %1 で印刷を始められません"_s.arg(currentName_));
+    }
+    canvas_.attach(&job_->painter, DPI().y);
+}
+
+void TPackPrinter::Newpage() {
+    requireJob();
+    breakPage();
+}
+
+void TPackPrinter::EndDoc() {
+    requireJob();
+    const std::unique_ptr<Job> job = std::move(job_);
+    canvas_.detach();
+    const bool written = job->painter.end();
+    releaseSpoolFile();
+    if (!written) {
+        throw EPackPrinter(u"印刷データを書き出せません"_s);
+    }
+    if (job->pdfTarget.isEmpty()) {
+        submitCupsJob(*printer_, job->spool->fileName(), job->title);
+    } else {
+        publishPdf(job->spool->fileName(), job->pdfTarget);
+        savedPdfFile_ = job->pdfTarget;
+    }
+}
+
+void TPackPrinter::Abort() {
+    if (job_ == nullptr) {
+        return;
+    }
+    const std::unique_ptr<Job> job = std::move(job_);
+    canvas_.detach();
+    job->painter.end();
+    releaseSpoolFile();
+}
+
+void TPackPrinter::releaseSpoolFile() {
+    // A system printer goes back to printing through its queue; the PDF printer keeps its
+    // format, which an empty file name would turn into the system's default printer.
+    if (currentName_ != pdfPrinterName()) {
+        printer_->setOutputFileName(QString());
+    }
+}

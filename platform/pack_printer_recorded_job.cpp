@@ -1,0 +1,73 @@
+// Jobs without CUPS: their pages are kept as drawn and drawn on the printer's device only by
+// EndDoc, where Qt's print support hands them to the system (or the PDF file) in one piece.
+// Qt's print support names the paper sources of a printer only on Windows: here there are none
+// to list, and a registered one is reported as not offered.
+#include <QPrinter>
+
+#include "platform/pack_printer.h"
+#include "platform/pack_printer_errors.h"
+#include "platform/pack_printer_job.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+PageCanvas& TPackPrinter::Canvas() {
+    return recording_;
+}
+
+const PaperSources& TPackPrinter::currentPaperSources() const {
+    if (!paperSources_) {
+        paperSources_.emplace();
+    }
+    return *paperSources_;
+}
+
+void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
+    job_ = openJob(title, pdfSuggestion);
+    recording_.start();
+}
+
+void TPackPrinter::Newpage() {
+    requireJob();
+    recording_.Newpage();
+}
+
+void TPackPrinter::EndDoc() {
+    requireJob();
+    const std::unique_ptr<Job> job = std::move(job_);
+    printer_->setDocName(job->title);
+    if (job->spool != nullptr) {
+        printer_->setOutputFileName(job->spool->fileName());
+    }
+    if (!job->painter.begin(printer_.get())) {
+        recording_.discard();
+        throw EPackPrinter(u"プリンタ %1 で印刷を始められません"_s.arg(currentName_));
+    }
+    canvas_.attach(&job->painter, DPI().y);
+    try {
+        recording_.replay(canvas_);
+    } catch (...) {
+        // Qt's print engines cannot take back what they were given: the device ends with the
+        // pages drawn so far, though only a refused page break gets here.
+        canvas_.detach();
+        recording_.discard();
+        throw;
+    }
+    canvas_.detach();
+    recording_.discard();
+    if (!job->painter.end()) {
+        throw EPackPrinter(u"印刷データを書き出せません"_s);
+    }
+    if (!job->pdfTarget.isEmpty()) {
+        publishPdf(job->spool->fileName(), job->pdfTarget);
+        savedPdfFile_ = job->pdfTarget;
+    }
+}
+
+void TPackPrinter::Abort() {
+    if (job_ == nullptr) {
+        return;
+    }
+    // Nothing has reached the device; the PDF spool file goes with the job.
+    job_.reset();
+    recording_.discard();
+}

@@ -1,0 +1,68 @@
+#include "platform/recorded_job_canvas.h"
+
+#include <algorithm>
+
+#include "platform/pack_printer_errors.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void RecordedJobCanvas::start() {
+    steps_.clear();
+    recording_ = true;
+}
+
+void RecordedJobCanvas::discard() {
+    // The memory of a long job goes with it.
+    std::vector<Step>().swap(steps_);
+    recording_ = false;
+}
+
+int RecordedJobCanvas::pageCount() const {
+    return 1 + static_cast<int>(std::count_if(steps_.begin(), steps_.end(), [](const Step& step) {
+               return step.kind == Step::Kind::NewPage;
+           }));
+}
+
+void RecordedJobCanvas::replay(PageCanvas& target) const {
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::Text:
+                target.Font() = step.font;
+                target.setBrushColor(step.brush);
+                target.TextOut(step.at.x(), step.at.y(), step.text);
+                break;
+            case Step::Kind::MoveTo:
+                target.MoveTo(step.at.x(), step.at.y());
+                break;
+            case Step::Kind::LineTo:
+                target.LineTo(step.at.x(), step.at.y());
+                break;
+            case Step::Kind::NewPage:
+                target.Newpage();
+                break;
+        }
+    }
+}
+
+void RecordedJobCanvas::TextOut(int x, int y, const QString& text) {
+    keep({Step::Kind::Text, {x, y}, text, Font(), BrushColor()});
+}
+
+void RecordedJobCanvas::MoveTo(int x, int y) {
+    keep({Step::Kind::MoveTo, {x, y}, {}, {}, {}});
+}
+
+void RecordedJobCanvas::LineTo(int x, int y) {
+    keep({Step::Kind::LineTo, {x, y}, {}, {}, {}});
+}
+
+void RecordedJobCanvas::Newpage() {
+    keep({Step::Kind::NewPage, {}, {}, {}, {}});
+}
+
+void RecordedJobCanvas::keep(Step step) {
+    if (!recording_) {
+        throw EPackPrinter(u"印刷ジョブが開かれていません"_s);
+    }
+    steps_.push_back(std::move(step));
+}
