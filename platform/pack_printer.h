@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -106,8 +107,10 @@ public:
     void BeginDoc(const QString& title, const QString& pdfSuggestion = {});
     /// Ends the current page and begins the next one.
     void Newpage();
-    /// Ends the last page and hands the job to the printer (or writes the PDF file).
-    void EndDoc();
+    /// Ends the last page and hands the job to the printer (or writes the PDF file). While it
+    /// works cancelRequested is asked between pages where the job can still be taken back;
+    /// when it says yes nothing is printed and EPackPrinterCanceled is thrown.
+    void EndDoc(const std::function<bool()>& cancelRequested = {});
     /// Cancels the open job: nothing of it is printed. Without an open job it does nothing.
     void Abort();
     /// True between BeginDoc and EndDoc or Abort.

@@ -47,8 +47,13 @@ void TPackPrinter::Newpage() {
     breakPage();
 }
 
-void TPackPrinter::EndDoc() {
+void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
+    // The spool file is complete: the last moment the job can still be taken back whole.
+    if (cancelRequested && cancelRequested()) {
+        Abort();
+        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
+    }
     const std::unique_ptr<Job> job = std::move(job_);
     canvas_.detach();
     const bool written = job->painter.end();

@@ -31,8 +31,12 @@ void TPackPrinter::Newpage() {
     recording_.Newpage();
 }
 
-void TPackPrinter::EndDoc() {
+void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
+    if (cancelRequested && cancelRequested()) {
+        Abort();
+        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
+    }
     const std::unique_ptr<Job> job = std::move(job_);
     printer_->setDocName(job->title);
     if (job->spool != nullptr) {
@@ -43,8 +47,13 @@ void TPackPrinter::EndDoc() {
         throw EPackPrinter(u"プリンタ %1 で印刷を始められません"_s.arg(currentName_));
     }
     canvas_.attach(&job->painter, DPI().y);
+    // Drawn into the PDF spool file, the job can be given up between pages: the file is never
+    // published. Qt's engines of system printers cannot take back what they were given, so a
+    // job on a queue, once started here, is drawn whole: never half of it.
+    const bool canStop = !job->pdfTarget.isEmpty();
+    bool whole = true;
     try {
-        recording_.replay(canvas_);
+        whole = recording_.replay(canvas_, canStop ? cancelRequested : std::function<bool()>());
     } catch (...) {
         // Qt's print engines cannot take back what they were given: the device ends with the
         // pages drawn so far, though only a refused page break gets here.
@@ -54,6 +63,10 @@ void TPackPrinter::EndDoc() {
     }
     canvas_.detach();
     recording_.discard();
+    if (!whole) {
+        job->painter.end();
+        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
+    }
     if (!job->painter.end()) {
         throw EPackPrinter(u"印刷データを書き出せません"_s);
     }

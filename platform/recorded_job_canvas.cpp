@@ -23,7 +23,8 @@ int RecordedJobCanvas::pageCount() const {
            }));
 }
 
-void RecordedJobCanvas::replay(PageCanvas& target) const {
+bool RecordedJobCanvas::replay(PageCanvas& target,
+                               const std::function<bool()>& stopBetweenPages) const {
     for (const Step& step : steps_) {
         switch (step.kind) {
             case Step::Kind::Text:
@@ -38,10 +39,14 @@ void RecordedJobCanvas::replay(PageCanvas& target) const {
                 target.LineTo(step.at.x(), step.at.y());
                 break;
             case Step::Kind::NewPage:
+                if (stopBetweenPages && stopBetweenPages()) {
+                    return false;
+                }
                 target.Newpage();
                 break;
         }
     }
+    return true;
 }
 
 void RecordedJobCanvas::TextOut(int x, int y, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/page_canvas.h"
@@ -24,7 +25,9 @@ public:
     /// The pages kept: the first, plus one for every page break.
     int pageCount() const;
     /// Draws everything kept on target in order, each text with the font and brush it had.
-    void replay(PageCanvas& target) const;
+    /// stopBetweenPages, when given, is asked before each page break; true stops the drawing
+    /// there and replay returns false.
+    bool replay(PageCanvas& target, const std::function<bool()>& stopBetweenPages = {}) const;
 
     void TextOut(int x, int y, const QString& text) override;
     void MoveTo(int x, int y) override;

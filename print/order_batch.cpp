@@ -72,7 +72,10 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
             result.canceled = true;
             return result;
         }
-        printer.EndDoc();
+        printer.EndDoc(hooks.cancelRequested);
+    } catch (const EPackPrinterCanceled&) {
+        result.canceled = true;
+        return result;
     } catch (...) {
         printer.Abort();
         throw;

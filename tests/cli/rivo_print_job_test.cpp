@@ -48,11 +48,6 @@ void interrupt(QProcess& process, PrintRun& result) {
 }
 
 TEST(RivoPrintInterrupt, CtrlCLeavesNoPartialPdf) {
-    if (!builtWithCups()) {
-        // Without CUPS most of a long job's time is EndDoc drawing the kept pages, which an
-        // interrupt does not stop yet.
-        GTEST_SKIP() << "built without CUPS: an interrupt during EndDoc is not honoured";
-    }
     QTemporaryDir folder;
     writeBytes(folder.filePath(u"orders.csv"_s), generatedOrders(kLongJob));
     QProcess process;

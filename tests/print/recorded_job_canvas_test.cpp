@@ -44,8 +44,20 @@ TEST(RecordedJobCanvas, ReplaysEveryOperationInOrderWithEachTextsFontAndBrush) {
     }
     // A recording can be drawn again, on a second device.
     RecordingCanvas again;
-    recording.replay(again);
+    EXPECT_TRUE(recording.replay(again));
     EXPECT_EQ(again.pages(), 2);
+}
+
+TEST(RecordedJobCanvas, AReplayStoppedBetweenPagesEndsBeforeTheNextPage) {
+    RecordedJobCanvas recording;
+    recording.start();
+    drawTwoPages(recording);
+    RecordingCanvas replayed;
+    int asked = 0;
+    EXPECT_FALSE(recording.replay(replayed, [&asked] { return ++asked == 1; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(replayed.pages(), 1);
+    EXPECT_EQ(replayed.ops.back().kind, Kind::LineTo);
 }
 
 TEST(RecordedJobCanvas, DrawsOnlyWhileRecordingAndADiscardedJobLeavesNothing) {
