@@ -14,6 +14,7 @@
 #include "app/limited_line_edit.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/started_window_test.h"
+#include "tests/support/text_visibility.h"
 #include "tests/support/typing.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,6 +133,13 @@ TEST_F(FormMainPostalTest, ACodeThatDoesNotMatchTheAddressIsWarnedOf) {
     EXPECT_EQ(form->Label_PostalWarning->text(),
               u"住所と一致しません: 100-0001 は 東京都千代田区千代田"_s);
     EXPECT_EQ(form->Label_PostalWarning->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Beside the check box and above the address warning, each readable in full.
+    form->Edit_Warning();
+    EXPECT_EQ(unreadableTexts(*form), QStringList());
+    form->Label_Warning->setText(
+        u"警告:おところ①の文字数が多すぎます。　おところ②へ分割してください"_s);
+    EXPECT_EQ(unreadableTexts(*form), QStringList());
+    form->Label_Warning->clear();
     // It stays while other fields are entered, and goes when the code or the address changes.
     QTest::keyClick(form->Edit_Add1, Qt::Key_Return);
     QTest::keyClick(form->Edit_Add2, Qt::Key_Return);
