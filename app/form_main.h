@@ -20,6 +20,7 @@ class LimitedLineEdit;
 class PrinterSetupDialog;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
@@ -315,6 +316,7 @@ private:
     std::unique_ptr<Prompter> ownPrompter_;
     DesktopUrlOpener desktopUrlOpener_;
     UrlOpener* urlOpener_ = &desktopUrlOpener_;
+    QPointer<QDialog> guideViewer_;  // one at a time
     QString filesFolder_;
     Prompter* prompter_ = nullptr;
     std::unique_ptr<PrinterSetupDialog> ownPrinterSetup_;

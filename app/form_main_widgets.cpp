@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
+#include <QIcon>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -66,11 +66,12 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// Picture buttons are tab stops only where the window's keyboard flow says so.
+// Picture buttons are tab stops only where the window's keyboard flow says so. The picture is
+// one of the program's own (app/pictures/<picture>.svg).
 QPushButton* pictureButton(QWidget* parent, const char* name, QRect geometry,
-                           QStyle::StandardPixmap picture) {
+                           const QString& picture) {
     auto* button = place<QPushButton>(parent, name, geometry);
-    button->setIcon(button->style()->standardIcon(picture));
+    button->setIcon(QIcon(u":/pictures/%1.png"_s.arg(picture)));
     button->setIconSize(geometry.size() - QSize(10, 10));
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
@@ -153,19 +154,19 @@ void TForm_Main::createPasteBox() {
     setPixelFont(Label8, 11, true);
     setTextColor(Label8, Qt::gray);
 
-    BitBtn_1 = pictureButton(Panel3, "BitBtn_1", QRect(55, 23, 39, 39), QStyle::SP_ArrowDown);
+    BitBtn_1 = pictureButton(Panel3, "BitBtn_1", QRect(55, 23, 39, 39), u"transfer"_s);
     BitBtn_1->setToolTip(u"お届け先にテキストデータを転送します"_s);
     setPixelFont(caption(Panel3, u"テキスト転送"_s, QPoint(30, 66)), 12);
 
     BitBtn_WebHelp = pictureButton(Panel3, "BitBtn_WebHelp", QRect(610, 23, 39, 39),
-                                   QStyle::SP_MessageBoxQuestion);
+                                   u"help"_s);
 
     BitBtn_SendMail = place<QPushButton>(Panel3, "BitBtn_SendMail", QRect(601, 67, 60, 20));
     BitBtn_SendMail->setText(u"E-Mail"_s);
     setPixelFont(BitBtn_SendMail, 12);
 
     BitBtn_MemoCLS = pictureButton(Panel3, "BitBtn_MemoCLS", QRect(610, 90, 39, 21),
-                                   QStyle::SP_DialogResetButton);
+                                   u"clear_memo"_s);
     BitBtn_MemoCLS->setIconSize(QSize(16, 16));
     BitBtn_MemoCLS->setToolTip(u"メモをクリアします"_s);
     setPixelFont(caption(Panel3, u"Memoｸﾘｱ"_s, QPoint(608, 113)), 11);
@@ -195,7 +196,7 @@ void TForm_Main::createDestination() {
     Edit_tel = lineEdit(Panel1, "Edit_tel", QRect(114, 121, 140, 24), 0, true);
 
     BitBtn_CLS =
-        pictureButton(Panel1, "BitBtn_CLS", QRect(610, 60, 39, 39), QStyle::SP_DialogDiscardButton);
+        pictureButton(Panel1, "BitBtn_CLS", QRect(610, 60, 39, 39), u"clear_destination"_s);
     setPixelFont(caption(Panel1, u"お届け先ｸﾘｱ"_s, QPoint(596, 102)), 11);
 }
 
@@ -241,7 +242,7 @@ void TForm_Main::createSender() {
     }
 
     BitBtn_My =
-        pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39), QStyle::SP_DialogSaveButton);
+        pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39), u"save_sender"_s);
     BitBtn_My->setFocusPolicy(Qt::StrongFocus);
     BitBtn_My->setToolTip(u"ご依頼主を保存します"_s);
     setPixelFont(caption(Panel2, u"ご依頼主登録"_s, QPoint(592, 92)), 11);

@@ -1,5 +1,6 @@
 // rivo-postal: looks postal codes up in the dictionary compiled into the program, and finds the
 // code of an address. Writes one JSON object per question, one per line.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -7,6 +8,8 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "platform/app_error.h"
+#include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
 
@@ -66,6 +69,16 @@ QJsonObject addressAnswer(const QString& address, bool& found) {
             {u"town"_s, answer.townFound}};
 }
 
+// The folder options are checked as every program of the package checks them, though the
+// dictionary is compiled in and no file of the folder is read. Throws AppError.
+void checkFolderOptions(const QStringList& folderArguments) {
+    QCommandLineParser commandLine;
+    const WorkingFolderOptions folderOptions(commandLine);
+    parseCommandLine(commandLine, QStringList{QCoreApplication::applicationFilePath()} + folderArguments,
+                     PlainArguments::Refused);
+    folderOptions.folder(commandLine);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,10 +89,19 @@ int main(int argc, char* argv[]) {
         return arguments.isEmpty() ? kUsage : kAllFound;
     }
     QList<QJsonObject> answers;
+    QStringList folderArguments;
     bool allFound = true;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        bool found = false;
-        if (arguments[i] == u"--address"_s) {
+        bool found = true;
+        if (arguments[i] == u"--user-folder"_s) {
+            folderArguments.append(arguments[i]);
+        } else if (arguments[i] == u"--folder"_s) {
+            if (++i == arguments.size()) {
+                std::fputs("rivo-postal: --folder の後にフォルダがありません\n", stderr);
+                return kUsage;
+            }
+            folderArguments.append({arguments[i - 1], arguments[i]});
+        } else if (arguments[i] == u"--address"_s) {
             if (++i == arguments.size()) {
                 std::fputs("rivo-postal: --address の後に住所がありません\n", stderr);
                 return kUsage;
@@ -89,6 +111,12 @@ int main(int argc, char* argv[]) {
             answers.append(codeAnswer(arguments[i], found));
         }
         allFound = allFound && found;
+    }
+    try {
+        checkFolderOptions(folderArguments);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-postal: %s\n", error.message().toLocal8Bit().constData());
+        return kUsage;
     }
     QFile output;
     output.open(stdout, QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
@@ -82,6 +83,14 @@ TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& 
     // Each value's millimetres follow what the operator types.
     for (TNumEdit* field : {NumEdit_TOP, NumEdit_LEFT}) {
         connect(field, &TNumEdit::OnChange, this, &TForm_SLIP97YPrn::showMillimetres);
+    }
+    // The fields beep at nothing and the dialog has no guidance line: a refused paste is told
+    // at the field itself.
+    for (TNumEdit* field : {NumEdit_TOP, NumEdit_LEFT}) {
+        connect(field, &TNumEdit::pasteRefused, this, [field] {
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                               u"桁数が多すぎるため貼り付けできません"_s, field);
+        });
     }
     onKeyDown(NumEdit_TOP, [this](int key) { return NumEdit_TOPKeyDown(key); });
     onKeyDown(NumEdit_LEFT, [this](int key) { return NumEdit_LEFTKeyDown(key); });

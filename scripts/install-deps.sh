@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-ipaexfont fonts-dejavu-core
     cups printer-driver-cups-pdf libcups2-dev
-    xvfb xauth xdotool xclip imagemagick poppler-utils
+    xvfb xauth libx11-dev xdotool xclip imagemagick poppler-utils
     clang libclang-rt-14-dev
     # The Debian package: dpkg-shlibdeps and file for CPack, the icon's renderer, the validators.
     dpkg-dev file librsvg2-bin desktop-file-utils appstream

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "app/form_main.h"
+#include "app/guide_viewer.h"
 #include "app/support_links.h"
+#include "app/user_guide.h"
 #include "tests/support/scripted_prompter.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,7 +38,23 @@ TEST(SupportLinks, MailAddressIsTheMailAddressOnly) {
     EXPECT_TRUE(crafted.isValid());
 }
 
-TEST(SupportLinks, ButtonsOpenTheBuildsAddresses) {
+TEST(SupportLinks, TheMailButtonWritesToTheBuildsAddress) {
+    ScriptedPrompter prompter;
+    RecordingUrlOpener opener;
+    TForm_Main form(&prompter);
+    form.setUrlOpener(&opener);
+    form.show();
+
+    QTest::mouseClick(form.BitBtn_SendMail, Qt::LeftButton);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0].toString(QUrl::FullyDecoded),
+              u"mailto:"_s + SupportMailAddress() + u"?subject=rivoへの問い合わせ&cc=&bcc=&"_s);
+}
+
+// The build's help address is empty by default: the help button shows the user guide, one
+// window however often it is pressed, and opens no browser.
+TEST(SupportLinks, WithoutAHelpPageTheHelpButtonShowsTheUserGuide) {
+    ASSERT_TRUE(HelpPageAddress().isEmpty());
     ScriptedPrompter prompter;
     RecordingUrlOpener opener;
     TForm_Main form(&prompter);
@@ -40,12 +62,32 @@ TEST(SupportLinks, ButtonsOpenTheBuildsAddresses) {
     form.show();
 
     QTest::mouseClick(form.BitBtn_WebHelp, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn_SendMail, Qt::LeftButton);
-    ASSERT_EQ(opener.opened.size(), 2);
-    EXPECT_EQ(opener.opened[0], QUrl(HelpPageAddress()));
-    EXPECT_EQ(opener.opened[0].scheme(), u"https"_s);
-    EXPECT_EQ(opener.opened[1].toString(QUrl::FullyDecoded),
-              u"mailto:"_s + SupportMailAddress() + u"?subject=rivoへの問い合わせ&cc=&bcc=&"_s);
+    QTest::mouseClick(form.BitBtn_WebHelp, Qt::LeftButton);
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u"\n"_s).toStdString();
+    const QList<GuideViewer*> viewers = form.findChildren<GuideViewer*>();
+    ASSERT_EQ(viewers.size(), 1);
+    const QTextBrowser* text = viewers[0]->text();
+    EXPECT_TRUE(viewers[0]->isVisible());
+    EXPECT_TRUE(text->toPlainText().startsWith(u"rivo 送り状印刷 ご利用ガイド"_s));
+    EXPECT_TRUE(text->toPlainText().contains(u"ファイルの保存場所"_s));
+}
+
+TEST(SupportLinks, TheGuidesContentsLinksGoToTheirHeadings) {
+    // As the table of contents writes them: lower-case, blanks as hyphens, punctuation dropped.
+    EXPECT_TRUE(fragmentNamesHeading(u"pdfファイルに保存"_s, u"PDFファイルに保存"_s));
+    EXPECT_TRUE(fragmentNamesHeading(u"郵便番号から住所を入れる住所"_s,
+                                     u"郵便番号から住所を入れる（〒→住所）"_s));
+    EXPECT_FALSE(fragmentNamesHeading(u"印刷する"_s, u"印刷"_s));
+    EXPECT_FALSE(fragmentNamesHeading(QString(), QString()));
+
+    GuideViewer viewer(userGuideFile(), nullptr);
+    viewer.show();
+    QScrollBar* scroll = viewer.text()->verticalScrollBar();
+    ASSERT_EQ(scroll->value(), 0);
+    Q_EMIT viewer.text()->anchorClicked(QUrl(u"#困ったとき"_s));
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_EQ(viewer.text()->textCursor().block().text(), u"困ったとき"_s);
 }
 
 }  // namespace

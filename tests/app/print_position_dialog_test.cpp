@@ -3,13 +3,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
@@ -249,6 +252,18 @@ TEST_F(PrintPositionDialogTest, UpMovesOnFromTheSecondFieldOnly) {
         shown.NumEdit_LEFT->setFocus();
         QTest::keyClick(shown.NumEdit_LEFT, Qt::Key_Up);
         EXPECT_EQ(shown.focusWidget(), shown.BitBtn_MRGN);
+        shown.close();
+    });
+}
+
+TEST_F(PrintPositionDialogTest, APasteThatWouldLoseDigitsIsRefusedWithANoticeAtTheField) {
+    openDialog([](TForm_SLIP97YPrn& shown) {
+        shown.NumEdit_TOP->setText(u"12"_s);
+        QGuiApplication::clipboard()->setText(u"12345678901"_s);
+        shown.NumEdit_TOP->SelectAll();
+        QTest::keyClick(shown.NumEdit_TOP, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(shown.NumEdit_TOP->Text(), u"12"_s);
+        EXPECT_EQ(QToolTip::text(), u"桁数が多すぎるため貼り付けできません"_s);
         shown.close();
     });
 }

@@ -82,6 +82,10 @@ for program in "${programs[@]}"; do
     check "metadata lists $program" grep -qF "<binary>$program</binary>" "$metainfo"
 done
 check "copyright file names the MIT licence" grep -qx "License: MIT" "$root/usr/share/doc/$name/copyright"
+check "user guide" test -s "$root/usr/share/$name/guide/guide.md"
+for picture in $(grep -o 'images/[a-z-]*\.png' "$root/usr/share/$name/guide/guide.md" | sort -u); do
+    check "user guide's picture $picture" test -s "$root/usr/share/$name/guide/$picture"
+done
 check "scalable icon" test -s "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 for size in 16 22 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png

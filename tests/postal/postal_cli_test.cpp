@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "tests/support/qstring_printer.h"
 
@@ -89,4 +90,17 @@ TEST(PostalCliTest, UsageFaultsExitTwo) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.lines.isEmpty());
     EXPECT_EQ(missing.err, QByteArray("rivo-postal: --address の後に住所がありません\n"));
+}
+
+TEST(PostalCliTest, TakesTheFolderOptionsOfEveryProgramOfThePackage) {
+    QTemporaryDir folder;
+    const PostalRun named = runPostal({u"--folder"_s, folder.path(), u"100-0001"_s});
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_EQ(named.lines.size(), 1);
+    const PostalRun missing = runPostal({u"100-0001"_s, u"--folder"_s, folder.filePath(u"none"_s)});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.lines.isEmpty());
+    EXPECT_TRUE(missing.err.startsWith("rivo-postal: ")) << missing.err.toStdString();
+    const PostalRun both = runPostal({u"--user-folder"_s, u"--folder"_s, folder.path(), u"100-0001"_s});
+    EXPECT_EQ(both.exitCode, 2);
 }
