@@ -70,6 +70,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectPreviewHandlers();
     connectMailReaderHandlers();
     connectPostalHandlers();
+    connectOrderListHandlers();
     Memo1Change();
 }
 
@@ -144,6 +145,7 @@ void TForm_Main::FormShow() {
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
     showPreviewButton();
+    showOrderListButton();
     // The window is not active yet and the focus given here arrives with the keyboard: enter the
     // field now, so that its guidance shows from the first paint.
     Edit_Zip->setFocus();

@@ -6,10 +6,12 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/address_record.h"
 #include "app/transfer_undo_point.h"
 #include "import/destination.h"
+#include "import/order.h"
 #include "platform/guarded.h"
 #include "platform/paper_setup.h"
 #include "platform/prompter.h"
@@ -17,6 +19,7 @@
 
 class DatePicker;
 class LimitedLineEdit;
+class OrderListWindow;
 class PrinterSetupDialog;
 class QCheckBox;
 class QComboBox;
@@ -33,6 +36,8 @@ class QTabBar;
 class QToolButton;
 class TForm_SLIP97YPrn;
 class TNumEdit;
+struct BatchHooks;
+struct BatchResult;
 struct PrintPositionFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
@@ -68,6 +73,15 @@ public:
     // Shows the page F11 would print (F12, "ﾌﾟﾚﾋﾞｭｰ"); its print button runs F11
     // (form_main_preview.cpp).
     void SpeedButton_F12Click();
+
+    // The order list (form_main_order_list.cpp): F9 and "一括印刷" open it, one at a time.
+    void SpeedButton_F9Click();
+    /// Prints the orders as one job on the chosen paper kind's printer with its offsets and the
+    /// sender, the document numbers from the shown one on; the field then shows the next.
+    BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks);
+    /// Shows the orders' pages as printOrderList would print them; true when the operator
+    /// asked to print.
+    bool previewOrderList(const std::vector<Order>& orders, QWidget* parent);
 
     // Settings file (form_main_settings.cpp).
     void ReadSettings(const QString& path);
@@ -127,7 +141,7 @@ public:
     // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
     // leave it to the field; the character handler tells whether the character a key types is
     // swallowed.
-    // Runs the action of a function key (F2, F7, F11); false for any other key.
+    // Runs the action of a function key (F2, F7, F9, F11, F12); false for any other key.
     bool FunctionKeyDown(int key);
     void FormKeyDown(int key);
     void Edit_ZipKeyDown(int key);
@@ -288,6 +302,11 @@ private:
     void connectKeyHandlers();
     void connectPreviewHandlers();
     void showPreviewButton();
+    void connectOrderListHandlers();
+    void showOrderListButton();
+    // A row chosen in the order list fills the destination fields as a transfer does, and
+    // 元に戻す takes it back.
+    void showChosenDestination(const Destination& destination);
     void enterField(QLineEdit* field, const QString& guidance);
     // The transfer's end, for either reader: the fields filled, the focus in the postal code.
     void fillDestination(const Destination& destination);
@@ -322,6 +341,7 @@ private:
     std::unique_ptr<PrinterSetupDialog> ownPrinterSetup_;
     PrinterSetupDialog* printerSetup_ = nullptr;
     QPointer<TForm_SLIP97YPrn> printPositionDialog_;
+    QPointer<OrderListWindow> orderList_;
     bool shown_ = false;
     bool painted_ = false;
     // While the window is being shown, making a printer current is left for after the first

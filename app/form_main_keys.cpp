@@ -1,4 +1,4 @@
-// Keyboard flow: Enter walks the fields in tab order, F2, F7, F11 and F12 act from every text
+// Keyboard flow: Enter walks the fields in tab order, F2, F7, F9, F11 and F12 act from every text
 // and numeric field, and each field shows its guidance text when it is entered.
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -23,6 +23,7 @@ constexpr struct {
 } kFunctionKeys[] = {
     {Qt::Key_F2, &TForm_Main::SpeedButton_F2Click},
     {Qt::Key_F7, &TForm_Main::SpeedButton_F7Click},
+    {Qt::Key_F9, &TForm_Main::SpeedButton_F9Click},
     {Qt::Key_F11, &TForm_Main::SpeedButton_F11Click},
     {Qt::Key_F12, &TForm_Main::SpeedButton_F12Click},
 };

@@ -17,6 +17,7 @@
 #include "platform/pack_printer.h"
 #include "platform/painter_canvas.h"
 #include "print/one_page_slip.h"
+#include "print/order_batch.h"
 #include "print/paper_page.h"
 #include "print/print_job.h"
 
@@ -60,7 +61,11 @@ QString sheetWarning(const QPageLayout& sheet, const QString& paperKind) {
 
 SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
                                      QWidget* parent)
-    : QDialog(parent), fields_(fields) {
+    : SlipPreviewDialog(printer, fields, {}, 0, parent) {}
+
+SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields,
+                                     std::vector<Order> orders, int firstNumber, QWidget* parent)
+    : QDialog(parent), fields_(fields), orders_(std::move(orders)), firstNumber_(firstNumber) {
     setObjectName(u"SlipPreviewDialog"_s);
     setWindowTitle(u"印刷プレビュー"_s);
 
@@ -147,7 +152,11 @@ void SlipPreviewDialog::paintSlip(QPrinter* device) {
     canvas.Font() = startFont_;
     canvas.setBrushColor(startBrush_);
     try {
-        drawOnePageSlip(fields_, canvas);
+        if (orders_.empty()) {
+            drawOnePageSlip(fields_, canvas);
+        } else {
+            drawOrderSlips(canvas, fields_, orders_, firstNumber_, {});
+        }
     } catch (...) {
         failure_ = std::current_exception();
     }

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <exception>
 #include <memory>
+#include <vector>
+
+#include "import/order.h"
 
 #include "platform/page_canvas.h"
 #include "print/slip_fields.h"
@@ -27,6 +30,10 @@ public:
     /// Draws fields as printer would print them. Throws what the drawing raised (an offset that
     /// is no whole number) before anything shows.
     SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields, QWidget* parent = nullptr);
+    /// The pages of a batch: one per order, drawn as printOrders would print them with the
+    /// document numbers from firstNumber on.
+    SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fields, std::vector<Order> orders,
+                      int firstNumber, QWidget* parent = nullptr);
     ~SlipPreviewDialog() override;
 
     /// The zoom list's entries that fit the page or its width into the window.
@@ -49,6 +56,9 @@ private:
     void stepZoom(int steps);
 
     SlipFields fields_;
+    // Empty for the single slip.
+    std::vector<Order> orders_;
+    int firstNumber_ = 0;
     std::unique_ptr<QPrinter> device_;
     int fontDpiY_ = 0;
     CanvasFont startFont_;

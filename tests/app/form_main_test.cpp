@@ -46,24 +46,26 @@ protected:
     TForm_Main form{&prompter};
 };
 
-TEST_F(FormMainTest, StartsWithTheCaretInThePostalCodeAndOnlyF2F11AndF12Enabled) {
+TEST_F(FormMainTest, StartsWithTheCaretInThePostalCodeAndOnlyF2F9F11AndF12Enabled) {
     EXPECT_EQ(QApplication::focusWidget(), form.Edit_Zip);
     EXPECT_EQ(form.windowTitle(),
               u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
     for (int i = 0; i < 12; ++i) {
         QToolButton* key = form.findChild<QToolButton*>(u"SpeedButton_F%1"_s.arg(i + 1));
         ASSERT_NE(key, nullptr);
-        const bool active = i == 1 || i == 10 || i == 11;
+        const bool active = i == 1 || i == 8 || i == 10 || i == 11;
         EXPECT_EQ(key->isEnabled(), active) << i + 1;
         const QString expected = i == 1    ? u"中止"_s
+                                 : i == 8  ? u"一括印刷"_s
                                  : i == 10 ? u"印刷"_s
                                  : i == 11 ? u"ﾌﾟﾚﾋﾞｭｰ"_s
                                            : u"F%1"_s.arg(i + 1);
         EXPECT_EQ(key->text(), expected);
     }
-    // The preview's caption fits its button, as the others do.
-    const QToolButton* preview = form.SpeedButton_F[11];
-    EXPECT_LT(preview->fontMetrics().horizontalAdvance(preview->text()), preview->width() - 6);
+    // The preview's and the order list's captions fit their buttons, as the others do.
+    for (const QToolButton* added : {form.SpeedButton_F[8], form.SpeedButton_F[11]}) {
+        EXPECT_LT(added->fontMetrics().horizontalAdvance(added->text()), added->width() - 6);
+    }
     EXPECT_EQ(form.SpeedButton_F[11]->toolTip(), u"印刷する内容を画面で確かめます"_s);
     // Without a settings file the offsets are the file's defaults.
     EXPECT_EQ(form.Label_Prn_Top->text(), u"0"_s);

@@ -243,4 +243,64 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
     EXPECT_TRUE(zipFound);
 }
 
+TEST_F(OperatorWalkTest, F9OpensTheOrderListWhichPrintsAShopExport) {
+    const TPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
+    const int pdfNumber = static_cast<int>(printers.PrinterNames().size()) - 1;
+    writePrinterRegistration(IniFile(registrationPath(shop.path())), paperKindTexts().at(4),
+                             TPackPrinter::pdfPrinterName(),
+                             {.printerNumber = QString::number(pdfNumber), .top = {}, .left = {}});
+    ASSERT_TRUE(QFile::copy(
+        qEnvironmentVariable("RIVO_SOURCE_DIR") + u"/tests/data/orders/order_list_three.csv"_s,
+        QDir(shop.path()).filePath(u"orders.csv"_s)));
+    // The paper kind chosen last time: the sideways naga 3 envelope.
+    IniFile(QDir(shop.path()).filePath(u"rivo_Lbl_Post.ini"_s))
+        .writeInteger(u"rv_Lbl_Postprn", u"ComboBox_SEL", 4);
+
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(shop.path());
+    program.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString window =
+        waitForWindow(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
+    ASSERT_FALSE(window.isEmpty());
+    QTest::qWait(300);
+
+    // F9 opens the list; Ctrl+O asks for the export, named in the file dialog.
+    keys(window, {u"F9"_s});
+    const QString list = waitForWindow(u"一括印刷"_s);
+    ASSERT_FALSE(list.isEmpty());
+    keys(list, {u"ctrl+o"_s});
+    const QString open = waitForWindow(u"CSVを開く"_s);
+    ASSERT_FALSE(open.isEmpty());
+    xdotool({u"type"_s, u"--delay"_s, u"50"_s, u"orders.csv"_s});
+    keys(open, {u"Return"_s});
+    ASSERT_TRUE(waitUntilGone(u"CSVを開く"_s));
+
+    // Ctrl+P prints the three rows after one question, into the PDF file the dialog names.
+    keys(list, {u"ctrl+p"_s});
+    answerYes();
+    const QString saveDialog = waitForWindow(u"PDFファイルに保存"_s);
+    ASSERT_FALSE(saveDialog.isEmpty());
+    keys(saveDialog, {u"ctrl+a"_s});
+    xdotool({u"type"_s, u"--delay"_s, u"30"_s, QDir(shop.path()).filePath(u"batch.pdf"_s)});
+    keys(saveDialog, {u"Return"_s});
+    const QString pdf = QDir(shop.path()).filePath(u"batch.pdf"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pdfPageCount(pdf) == 3; }, kWaitMs))
+        << QDir(shop.path()).entryList().join(u' ').toStdString();
+
+    // Escape closes the list; F2 and Yes end the program.
+    keys(list, {u"Escape"_s});
+    ASSERT_TRUE(waitUntilGone(u"一括印刷"_s));
+    keys(window, {u"F2"_s});
+    answerYes();
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(kWaitMs))
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The list stays in the working folder with its rows marked printed.
+    QFile saved(QDir(shop.path()).filePath(u"rivo_order_list.json"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count("\"printed\": true"), 3);
+}
+
 }  // namespace

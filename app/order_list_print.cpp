@@ -1,0 +1,64 @@
+// The order list's print and preview: the checked rows, in the list's order, as one job.
+#include <QLabel>
+#include <QProgressDialog>
+
+#include "app/form_main.h"
+#include "app/order_list_window.h"
+#include "import/order_list/order_list_model.h"
+#include "print/order_batch.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::vector<Order> ordersOf(const OrderListModel& model, const QList<int>& rows) {
+    std::vector<Order> orders;
+    orders.reserve(std::size_t(rows.size()));
+    for (const int row : rows) {
+        orders.push_back(model.entries().at(std::size_t(row)).order);
+    }
+    return orders;
+}
+
+}  // namespace
+
+void OrderListWindow::printClick() {
+    const QList<int> rows = model_->checkedRows();
+    if (rows.isEmpty()) {
+        form_.prompter().notify(u"印刷する注文にチェックを付けてください"_s);
+        return;
+    }
+    if (!form_.prompter().ask(u"%1件を印刷しますか?"_s.arg(rows.size()))) {
+        return;
+    }
+    const std::vector<Order> orders = ordersOf(*model_, rows);
+    QProgressDialog progress(u"印刷しています…"_s, u"中止"_s, 0, int(orders.size()), this);
+    progress.setObjectName(u"PrintProgress"_s);
+    progress.setWindowTitle(u"一括印刷"_s);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    const BatchHooks hooks{
+        .progress = [&progress](int done, int) { progress.setValue(done); },
+        .cancelRequested = [&progress] { return progress.wasCanceled(); },
+    };
+    const BatchResult result = form_.printOrderList(orders, hooks);
+    progress.reset();
+    if (result.canceled) {
+        Label_Summary->setText(u"印刷を中止しました。何も印刷していません"_s);
+        return;
+    }
+    model_->markPrinted(rows);
+    Label_Summary->setText(u"%1件を印刷しました"_s.arg(result.pages));
+}
+
+void OrderListWindow::previewClick() {
+    const QList<int> rows = model_->checkedRows();
+    if (rows.isEmpty()) {
+        form_.prompter().notify(u"プレビューする注文にチェックを付けてください"_s);
+        return;
+    }
+    if (form_.previewOrderList(ordersOf(*model_, rows), this)) {
+        printClick();
+    }
+}

@@ -1,0 +1,383 @@
+#include "app/order_list_window.h"
+
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "app/column_mapping_dialog.h"
+#include "app/form_main.h"
+#include "app/order_list_delegate.h"
+#include "app/postal_check_loader.h"
+#include "import/order_file.h"
+#include "import/order_file_error.h"
+#include "import/order_list/order_list_file.h"
+#include "import/order_list/order_list_model.h"
+#include "import/order_mail/mail_split.h"
+#include "import/order_mail/order_mail_reader.h"
+#include "platform/folder_file.h"
+#include "platform/guarded.h"
+#include "platform/safe_file_write.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The mappings the operator made for exports whose headers were not recognised, in the format
+// the command line's --mapping reads.
+const QString kMappingFileName = u"rivo_csv_mapping.txt"_s;
+
+QString fileLabel(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppError(u"%1 を開けません"_s.arg(QDir::toNativeSeparators(path)));
+    }
+    return file.readAll();
+}
+
+bool needsMapping(const OrderFileError& error) {
+    return (error.kind() == OrderFileError::Kind::UnknownHeaders ||
+            error.kind() == OrderFileError::Kind::MissingColumn) &&
+           !error.headers().isEmpty();
+}
+
+// The paste box for several order mails; the text when the operator takes it in.
+std::optional<QString> askForMails(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(u"PasteMailsDialog"_s);
+    dialog.setWindowTitle(u"テキストを貼り付け"_s);
+    auto* guidance = new QLabel(
+        u"注文メールをまとめて貼り付けてください。メールごとに1件の注文として読み込みます"_s,
+        &dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setObjectName(u"Memo_Mails"_s);
+    auto* take = new QPushButton(u"取り込む"_s, &dialog);
+    take->setObjectName(u"Button_Take"_s);
+    auto* cancel = new QPushButton(u"キャンセル"_s, &dialog);
+    QObject::connect(take, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(take);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(guidance);
+    layout->addWidget(text, 1);
+    layout->addLayout(buttons);
+    dialog.resize(600, 500);
+    text->setFocus();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return text->toPlainText();
+}
+
+}  // namespace
+
+OrderListWindow::OrderListWindow(TForm_Main& form) : QWidget(&form, Qt::Window), form_(form) {
+    setObjectName(u"OrderListWindow"_s);
+    setWindowTitle(u"一括印刷"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    model_ = new OrderListModel(this);
+    createControls();
+    connectControls();
+    chooseFile_ = [this] {
+        return QFileDialog::getOpenFileName(
+            this, u"CSVを開く"_s, form_.Label_CurrentDir->text(),
+            u"注文ファイル (*.csv *.tsv *.txt *.jsonl);;すべてのファイル (*)"_s);
+    };
+    restore();
+    startPostalCheck();
+}
+
+OrderListWindow::~OrderListWindow() = default;
+
+void OrderListWindow::createControls() {
+    const auto button = [this](const QString& caption, const QString& name) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(name);
+        made->setAutoDefault(false);
+        return made;
+    };
+    Button_OpenCsv = button(u"CSVを開く…"_s, u"Button_OpenCsv"_s);
+    Button_Paste = button(u"テキストを貼り付け"_s, u"Button_Paste"_s);
+    Button_CheckAll = button(u"すべてチェック"_s, u"Button_CheckAll"_s);
+    Button_CheckNone = button(u"チェックを外す"_s, u"Button_CheckNone"_s);
+    Button_Delete = button(u"行を削除"_s, u"Button_Delete"_s);
+    Button_Preview = button(u"プレビュー"_s, u"Button_Preview"_s);
+    Button_Print = button(u"印刷"_s, u"Button_Print"_s);
+    Button_Clear = button(u"一覧をクリア"_s, u"Button_Clear"_s);
+    Button_Close = button(u"閉じる"_s, u"Button_Close"_s);
+    // The two daily steps are on the keyboard too.
+    Button_OpenCsv->setShortcut(QKeySequence::Open);
+    Button_Print->setShortcut(QKeySequence::Print);
+
+    Table_Orders = new QTableView(this);
+    Table_Orders->setObjectName(u"Table_Orders"_s);
+    Table_Orders->setModel(model_);
+    Table_Orders->setItemDelegate(new OrderListDelegate(Table_Orders));
+    Table_Orders->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table_Orders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A double-click chooses the row; a cell is edited by typing into it, F2 or a second click.
+    Table_Orders->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed |
+                                  QAbstractItemView::SelectedClicked);
+    Table_Orders->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Table_Orders->setSortingEnabled(true);
+    Table_Orders->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    for (const auto& [column, width] : {std::pair{OrderListModel::Check, 44},
+                                        {OrderListModel::Zip, 84},
+                                        {OrderListModel::Address1, 220},
+                                        {OrderListModel::Address2, 140},
+                                        {OrderListModel::Name, 120},
+                                        {OrderListModel::Telephone, 110},
+                                        {OrderListModel::Item, 140},
+                                        {OrderListModel::State, 64}}) {
+        Table_Orders->setColumnWidth(column, width);
+    }
+
+    Label_Summary = new QLabel(this);
+    Label_Summary->setObjectName(u"Label_Summary"_s);
+
+    auto* top = new QHBoxLayout;
+    for (QPushButton* b :
+         {Button_OpenCsv, Button_Paste, Button_CheckAll, Button_CheckNone, Button_Delete}) {
+        top->addWidget(b);
+    }
+    top->addStretch();
+    top->addWidget(Button_Clear);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label_Summary, 1);
+    for (QPushButton* b : {Button_Preview, Button_Print, Button_Close}) {
+        bottom->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Table_Orders, 1);
+    layout->addLayout(bottom);
+    resize(920, 520);
+}
+
+auto OrderListWindow::guarded(void (OrderListWindow::*handler)()) {
+    return
+        [this, handler] { runGuarded(form_.prompter(), [this, handler] { (this->*handler)(); }); };
+}
+
+void OrderListWindow::connectControls() {
+    connect(Button_OpenCsv, &QPushButton::clicked, this, guarded(&OrderListWindow::openClick));
+    connect(Button_Paste, &QPushButton::clicked, this, guarded(&OrderListWindow::pasteClick));
+    connect(Button_CheckAll, &QPushButton::clicked, this, [this] { model_->setAllChecked(true); });
+    connect(Button_CheckNone, &QPushButton::clicked, this,
+            [this] { model_->setAllChecked(false); });
+    connect(Button_Delete, &QPushButton::clicked, this, guarded(&OrderListWindow::deleteClick));
+    connect(Button_Clear, &QPushButton::clicked, this, guarded(&OrderListWindow::clearClick));
+    connect(Button_Print, &QPushButton::clicked, this, guarded(&OrderListWindow::printClick));
+    connect(Button_Preview, &QPushButton::clicked, this, guarded(&OrderListWindow::previewClick));
+    connect(Button_Close, &QPushButton::clicked, this, &QWidget::close);
+    connect(Table_Orders, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { rowActivated(index.row()); });
+
+    const auto saveGuarded = guarded(&OrderListWindow::save);
+    connect(
+        model_, &QAbstractItemModel::dataChanged, this,
+        [saveGuarded](const QModelIndex& from, const QModelIndex& to) {
+            // The postal check's state is worked out again at every start: nothing to save.
+            if (from.column() != OrderListModel::State || to.column() != OrderListModel::State) {
+                saveGuarded();
+            }
+        });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, saveGuarded);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, saveGuarded);
+    connect(model_, &QAbstractItemModel::modelReset, this, saveGuarded);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, saveGuarded);
+}
+
+QString OrderListWindow::folderFile(const QString& name) const {
+    return fileInFolder(form_.Label_CurrentDir->text(), name);
+}
+
+void OrderListWindow::openClick() {
+    const QString path = chooseFile_();
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+void OrderListWindow::openFile(const QString& path) {
+    const QByteArray bytes = readWholeFile(path);
+    const QString name = fileLabel(path);
+    try {
+        addRead(readOrderFile(bytes, name, storedMappings()), name);
+    } catch (const OrderFileError& error) {
+        if (!needsMapping(error)) {
+            throw;
+        }
+        ColumnMappingDialog dialog(name, error.headers(), error.firstRows(), this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        rememberMapping(dialog.mapping());
+        addRead(readOrderFile(bytes, name, storedMappings()), name);
+    }
+}
+
+void OrderListWindow::addRead(const OrderFile& read, const QString& fileName) {
+    model_->addOrders(read.orders);
+    QString summary = u"%1 から %2件を読み込みました"_s.arg(fileName).arg(read.orders.size());
+    // What the reader left out or mended is told once, line by line, as rivo-print reports it.
+    QStringList told;
+    for (const SkippedRow& row : read.skipped) {
+        told.append(u"%1 行目: 読み込めません: %2"_s.arg(row.line).arg(row.reason));
+    }
+    for (const OrderNote& note : read.notes) {
+        told.append(u"%1 行目: %2"_s.arg(note.line).arg(note.text));
+    }
+    if (!read.skipped.empty()) {
+        summary += u"（読み込めなかった行 %1）"_s.arg(read.skipped.size());
+    }
+    if (!told.isEmpty()) {
+        constexpr qsizetype kShownLines = 20;
+        form_.prompter().notify(u"%1 を読み込みました。確かめてください。\n%2"_s.arg(
+            fileName, told.mid(0, kShownLines).join(u'\n')));
+    }
+    Label_Summary->setText(summary);
+}
+
+std::vector<ColumnMapping> OrderListWindow::storedMappings() const {
+    const QString path = folderFile(kMappingFileName);
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    return parseColumnMappings(readWholeFile(path), kMappingFileName);
+}
+
+void OrderListWindow::rememberMapping(const ColumnMapping& mapping) {
+    std::vector<ColumnMapping> mappings = storedMappings();
+    std::erase_if(mappings,
+                  [&mapping](const ColumnMapping& old) { return old.headers == mapping.headers; });
+    mappings.insert(mappings.begin(), mapping);
+    writeFileSafely(folderFile(kMappingFileName), formatColumnMappings(mappings));
+}
+
+void OrderListWindow::pasteClick() {
+    if (const std::optional<QString> pasted = askForMails(this)) {
+        addMails(*pasted);
+    }
+}
+
+void OrderListWindow::addMails(const QString& pasted) {
+    std::vector<Order> orders;
+    for (const QString& mail : splitOrderMails(pasted)) {
+        const OrderMailReading reading = readOrderMail(mail);
+        if (!reading.noText) {
+            orders.push_back(reading.order);
+        }
+    }
+    model_->addOrders(orders);
+    Label_Summary->setText(u"貼り付けたテキストから %1件を読み込みました"_s.arg(orders.size()));
+}
+
+void OrderListWindow::deleteClick() {
+    QList<int> rows;
+    for (const QModelIndex& index : Table_Orders->selectionModel()->selectedRows()) {
+        rows.append(index.row());
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    if (form_.prompter().ask(u"%1行を削除しますか?"_s.arg(rows.size()))) {
+        model_->removeRowList(rows);
+    }
+}
+
+void OrderListWindow::clearClick() {
+    if (form_.prompter().ask(u"一覧をクリアしますか?"_s)) {
+        model_->clear();
+        Label_Summary->clear();
+    }
+}
+
+void OrderListWindow::rowActivated(int row) {
+    if (row >= 0 && row < model_->rowCount()) {
+        Q_EMIT destinationChosen(model_->entries()[std::size_t(row)].order.destination);
+    }
+}
+
+void OrderListWindow::restore() {
+    const QString path = folderFile(kOrderListFileName.toString());
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    restoring_ = true;
+    runGuarded(form_.prompter(), [&] {
+        try {
+            model_->setEntries(parseOrderList(readWholeFile(path), fileLabel(path)));
+        } catch (const AppError& error) {
+            // Kept aside, so that the next save does not write over what it still holds.
+            const QString aside = path + u".broken"_s;
+            QFile::remove(aside);
+            QFile::rename(path, aside);
+            throw AppError(u"%1\n元のファイルは %2 として残しました"_s.arg(
+                error.message(), QDir::toNativeSeparators(aside)));
+        }
+    });
+    restoring_ = false;
+}
+
+void OrderListWindow::save() {
+    if (!restoring_) {
+        writeFileSafely(folderFile(kOrderListFileName.toString()),
+                        formatOrderList(model_->entries()));
+    }
+}
+
+void OrderListWindow::startPostalCheck() {
+    whenPostalIndexReady(this, [this] { model_->setPostalCheck(postalDisagreement); });
+}
+
+void OrderListWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void OrderListWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    runGuarded(form_.prompter(), [&] { openFile(path); });
+}
+
+void OrderListWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        guarded (&OrderListWindow::deleteClick)();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "import/destination.h"
+#include "import/order_csv/column_mapping.h"
+
+class OrderListModel;
+class QLabel;
+class QPushButton;
+class QTableView;
+class TForm_Main;
+struct OrderFile;
+
+/// The order list: orders from shop exports and pasted mails, checked, edited and printed as
+/// one job with the main window's paper kind, printer, offsets and sender. The list is kept in
+/// the working folder after every change and comes back at the next start, until it is cleared.
+class OrderListWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// A window of the main window's, reading and writing the files of its folder.
+    explicit OrderListWindow(TForm_Main& form);
+    ~OrderListWindow() override;
+
+    /// Asks for the order file to open; an empty text when the operator cancels. A file dialog
+    /// unless set.
+    void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+
+    /// Reads an order file into the list, asking for the columns when its headers are not known.
+    void openFile(const QString& path);
+    /// Reads several pasted order mails into the list.
+    void addMails(const QString& pasted);
+
+    OrderListModel& model() const { return *model_; }
+
+    QTableView* Table_Orders = nullptr;
+    QPushButton* Button_OpenCsv = nullptr;
+    QPushButton* Button_Paste = nullptr;
+    QPushButton* Button_CheckAll = nullptr;
+    QPushButton* Button_CheckNone = nullptr;
+    QPushButton* Button_Delete = nullptr;
+    QPushButton* Button_Preview = nullptr;
+    QPushButton* Button_Print = nullptr;
+    QPushButton* Button_Clear = nullptr;
+    QPushButton* Button_Close = nullptr;
+    QLabel* Label_Summary = nullptr;
+
+Q_SIGNALS:
+    /// The operator chose a row's destination for the main window's fields.
+    void destinationChosen(const Destination& destination);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    auto guarded(void (OrderListWindow::*handler)());
+
+    void openClick();
+    void pasteClick();
+    void deleteClick();
+    void clearClick();
+    void printClick();
+    void previewClick();
+    void rowActivated(int row);
+
+    void addRead(const OrderFile& read, const QString& fileName);
+    std::vector<ColumnMapping> storedMappings() const;
+    void rememberMapping(const ColumnMapping& mapping);
+    void restore();
+    void save();
+    void startPostalCheck();
+
+    QString folderFile(const QString& name) const;
+
+    TForm_Main& form_;
+    OrderListModel* model_ = nullptr;
+    std::function<QString()> chooseFile_;
+    bool restoring_ = false;
+};

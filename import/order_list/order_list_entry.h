@@ -1,0 +1,15 @@
+#pragma once
+
+#include "import/order.h"
+
+/// One order of the order list and what the operator did with it.
+struct OrderListEntry {
+    Order order;
+    /// Chosen for the next print.
+    bool checked = true;
+    bool printed = false;
+    /// Its order number was already in the list when it was added.
+    bool duplicate = false;
+
+    bool operator==(const OrderListEntry&) const = default;
+};

@@ -1,0 +1,381 @@
+// The order list window driven by keys and clicks: F9 opens it, a shop export fills it, the
+// checked rows print as one job in the list's order, and the list outlives the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/column_mapping_dialog.h"
+#include "app/limited_line_edit.h"
+#include "app/order_list_window.h"
+#include "app/slip_preview_dialog.h"
+#include "controls/num_edit.h"
+#include "import/order_list/order_list_model.h"
+#include "tests/support/modal.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/started_window_test.h"
+#include "tests/support/test_files.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class OrderListWindowTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        startOnPdfPrinter();
+    }
+
+    // The main window with the sideways naga 3 envelope on the PDF printer.
+    void startOnPdfPrinter() {
+        start();
+        choose(4);
+        form->Label_PrinterIndex->setText(QString::number(printer.PrinterNames().size() - 1));
+        form->SpeedButton_PRNSETClick();
+        ASSERT_TRUE(printer.pdfIsCurrent());
+    }
+
+    // F9 from the postal code field, as the operator presses it.
+    OrderListWindow& openList() {
+        QTest::keyClick(form->Edit_Zip, Qt::Key_F9);
+        auto* list = form->findChild<OrderListWindow*>();
+        EXPECT_NE(list, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+        return *list;
+    }
+
+    void openCsv(OrderListWindow& list, const QString& path) {
+        list.setFileChooser([path] { return path; });
+        QTest::mouseClick(list.Button_OpenCsv, Qt::LeftButton);
+    }
+
+    QStringList column(const OrderListWindow& list, int column) const {
+        QStringList texts;
+        for (int row = 0; row < list.model().rowCount(); ++row) {
+            texts.append(list.model().index(row, column).data().toString());
+        }
+        return texts;
+    }
+
+    // Space on the row's check box cell, as the operator unchecks it from the keyboard.
+    void toggleCheck(OrderListWindow& list, int row) {
+        QTableView* table = list.Table_Orders;
+        const QModelIndex cell = list.model().index(row, OrderListModel::Check);
+        table->setFocus();
+        table->setCurrentIndex(cell);
+        QTest::keyClick(table->viewport(), Qt::Key_Space);
+    }
+
+    QStringList pageNames(const QString& pdf) const {
+        QStringList names(pdfPageCount(pdf));
+        for (const PdfWord& word : readPdfWords(pdf)) {
+            for (const QString& family : {u"山田"_s, u"佐藤"_s, u"中村"_s}) {
+                if (word.text == family && word.page >= 1 && word.page <= names.size()) {
+                    names[word.page - 1] += family;
+                }
+            }
+        }
+        return names;
+    }
+
+    QString pdfPath() const { return folder.filePath(u"list.pdf"_s); }
+};
+
+TEST_F(OrderListWindowTest, F9OpensTheListOnceWithItsButtonReady) {
+    EXPECT_EQ(form->SpeedButton_F[8]->text(), u"一括印刷"_s);
+    EXPECT_EQ(form->SpeedButton_F[8]->toolTip(), u"複数の注文をまとめて印刷します"_s);
+    EXPECT_TRUE(form->SpeedButton_F[8]->isEnabled());
+    OrderListWindow& list = openList();
+    EXPECT_FALSE(list.isModal());
+    QTest::mouseClick(form->SpeedButton_F[8], Qt::LeftButton);
+    EXPECT_EQ(form->findChildren<OrderListWindow*>().size(), 1);
+}
+
+TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForTheNextStart) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    ASSERT_EQ(column(list, OrderListModel::Name),
+              (QStringList{u"山田 太郎"_s, u"佐藤 花子"_s, u"中村 美咲"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Item), (QStringList{u"紅茶"_s, u"緑茶"_s, u"麦茶"_s}));
+    toggleCheck(list, 1);
+    ASSERT_EQ(list.model().checkedRows(), (QList<int>{0, 2}));
+
+    location->answer = pdfPath();
+    prompter.answers = {true};
+    QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+    EXPECT_EQ(prompter.questions.last(), u"2件を印刷しますか?"_s);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+    EXPECT_EQ(pageNames(pdfPath()), (QStringList{u"山田"_s, u"中村"_s}));
+    EXPECT_EQ(column(list, OrderListModel::State),
+              (QStringList{u"印刷済"_s, u"未印刷"_s, u"印刷済"_s}));
+    EXPECT_EQ(list.model().checkedRows(), QList<int>{});
+
+    // Closing the program and starting it again brings the list back, printed marks included.
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    OrderListWindow& again = openList();
+    EXPECT_EQ(column(again, OrderListModel::Name),
+              (QStringList{u"山田 太郎"_s, u"佐藤 花子"_s, u"中村 美咲"_s}));
+    EXPECT_EQ(column(again, OrderListModel::State),
+              (QStringList{u"印刷済"_s, u"未印刷"_s, u"印刷済"_s}));
+
+    // Until it is cleared, after a question.
+    prompter.answers = {false};
+    QTest::mouseClick(again.Button_Clear, Qt::LeftButton);
+    EXPECT_EQ(prompter.questions.last(), u"一覧をクリアしますか?"_s);
+    EXPECT_EQ(again.model().rowCount(), 3);
+    prompter.answers = {true};
+    QTest::mouseClick(again.Button_Clear, Qt::LeftButton);
+    EXPECT_EQ(again.model().rowCount(), 0);
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    EXPECT_EQ(openList().model().rowCount(), 0);
+}
+
+TEST_F(OrderListWindowTest, DeliveryNotesAreNumberedFromTheWindowsNumberOn) {
+    choose(6);
+    form->Label_PrinterIndex->setText(QString::number(printer.PrinterNames().size() - 1));
+    form->SpeedButton_PRNSETClick();
+    form->NumEdit_ASlipno->setText(u"41"_s);
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    location->answer = pdfPath();
+    prompter.answers = {true};
+    QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+    EXPECT_EQ(pdfPageCount(pdfPath()), 3);
+    EXPECT_EQ(form->NumEdit_ASlipno->Text(), u"44"_s);
+}
+
+TEST_F(OrderListWindowTest, CancellingTheProgressPrintsNothing) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    location->answer = pdfPath();
+    prompter.answers = {true};
+    // The operator presses the progress dialog's cancel button as soon as it shows.
+    bool pressed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&pressed] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(shown);
+            if (progress != nullptr && progress->isVisible() && !pressed) {
+                pressed = true;
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        }
+    });
+    watch.start(0);
+    QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+    watch.stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(column(list, OrderListModel::State),
+              (QStringList{u"未印刷"_s, u"未印刷"_s, u"未印刷"_s}));
+    EXPECT_EQ(list.model().checkedRows(), (QList<int>{0, 1, 2}));
+}
+
+TEST_F(OrderListWindowTest, TheMappingDialogMapsAnUnknownExportAndIsRememberedForItsHeaders) {
+    OrderListWindow& list = openList();
+    // 管理No, 受取人, 住まい, 連絡, 品物: the list of a field names them after "（なし）".
+    whenModal<ColumnMappingDialog>([](ColumnMappingDialog& dialog) {
+        const auto pick = [&dialog](MappedField field, int header) {
+            QComboBox* box = dialog.columnLists(field).front();
+            box->setFocus();
+            for (int k = 0; k < header; ++k) {
+                QTest::keyClick(box, Qt::Key_Down);
+            }
+        };
+        // Without an address or a name the dialog says what is missing and stays.
+        QTest::mouseClick(dialog.Button_OK, Qt::LeftButton);
+        EXPECT_EQ(dialog.Label_Problem->text(), u"住所の列を選んでください"_s);
+        EXPECT_EQ(dialog.Table_Rows->horizontalHeaderItem(1)->text(), u"受取人"_s);
+        pick(MappedField::OrderNumber, 1);
+        pick(MappedField::Name, 2);
+        pick(MappedField::Address, 3);
+        pick(MappedField::Telephone, 4);
+        pick(MappedField::Item, 5);
+        QTest::mouseClick(dialog.Button_OK, Qt::LeftButton);
+    });
+    openCsv(list, testDataPath(u"orders/unknown_headers.csv"_s));
+    ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+    EXPECT_EQ(column(list, OrderListModel::Name).value(0), u"高橋 誠"_s);
+    EXPECT_EQ(column(list, OrderListModel::Item).value(0), u"茶葉"_s);
+    const int first = list.model().rowCount();
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"rivo_csv_mapping.txt"_s)));
+
+    // The same headers are read without asking; the same order numbers are duplicates.
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    openCsv(list, testDataPath(u"orders/unknown_headers.csv"_s));
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(list.model().rowCount(), 2 * first);
+    EXPECT_EQ(list.model().stateText(first), u"重複"_s);
+}
+
+TEST_F(OrderListWindowTest, EnterOnARowFillsTheDestinationFields) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QTableView* table = list.Table_Orders;
+    table->setFocus();
+    table->setCurrentIndex(list.model().index(1, OrderListModel::Name));
+    QTest::keyClick(table->viewport(), Qt::Key_Return);
+    EXPECT_EQ(form->Edit_Zip->text(), u"530-0001"_s);
+    EXPECT_EQ(form->Edit_Add1->text(), u"大阪府大阪市北区梅田1-1-1"_s);
+    EXPECT_EQ(form->Edit_Custo1->text(), u"佐藤 花子"_s);
+    EXPECT_EQ(form->Edit_tel->text(), u"06-0000-0002"_s);
+
+    const QRect cell = table->visualRect(list.model().index(2, OrderListModel::Address1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(form->Edit_Custo1->text(), u"中村 美咲"_s);
+}
+
+TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {
+    OrderListWindow& list = openList();
+    QApplication::clipboard()->setText(
+        u"郵便番号：105-0011\n住所：東京都港区芝公園4-2-8\nお名前：鈴木 一郎\n"
+        u"電話番号：03-1111-2222\n\f\n"
+        u"郵便番号：100-0001\n住所：東京都千代田区千代田1-1\nお名前：高橋 二郎\n"
+        u"電話番号：03-3333-4444\n"_s);
+    whenModal<QDialog>([](QDialog& dialog) {
+        auto* text = dialog.findChild<QPlainTextEdit*>(u"Memo_Mails"_s);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"Button_Take"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(list.Button_Paste, Qt::LeftButton);
+    EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"鈴木 一郎"_s, u"高橋 二郎"_s}));
+}
+
+TEST_F(OrderListWindowTest, PreviewShowsThePagesOfTheCheckedRows) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    toggleCheck(list, 0);
+    int pages = 0;
+    whenModal<SlipPreviewDialog>([&pages](SlipPreviewDialog& preview) {
+        pages = preview.Preview->pageCount();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    QTest::mouseClick(list.Button_Preview, Qt::LeftButton);
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+}
+
+TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKept) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QTableView* table = list.Table_Orders;
+    table->setFocus();
+    table->setCurrentIndex(list.model().index(0, OrderListModel::Name));
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    auto* editor = qobject_cast<LimitedLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->entryLimit(), 80);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"Jiro Yamada"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the edit in once the key is handled.
+    EXPECT_TRUE(QTest::qWaitFor([&list] {
+        return list.model().index(0, OrderListModel::Name).data().toString() == u"Jiro Yamada"_s;
+    }));
+
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    EXPECT_EQ(openList().model().index(0, OrderListModel::Name).data().toString(),
+              u"Jiro Yamada"_s);
+}
+
+TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
+    form->close();
+    form.reset();
+    writeBytes(folder.filePath(u"rivo_order_list.json"_s), "{broken");
+    startOnPdfPrinter();
+    OrderListWindow& list = openList();
+    EXPECT_EQ(list.model().rowCount(), 0);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_order_list.json.broken"_s))
+        << prompter.errors.first().toStdString();
+    EXPECT_EQ(contentOf(folder.filePath(u"rivo_order_list.json.broken"_s)), "{broken");
+}
+
+TEST_F(OrderListWindowTest, AFileDroppedOnTheWindowIsOpened) {
+    OrderListWindow& list = openList();
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(testDataPath(u"orders/order_list_three.csv"_s))});
+    const QPoint at = list.Table_Orders->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&list, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&list, &drop);
+    EXPECT_EQ(list.model().rowCount(), 3);
+}
+
+TEST_F(OrderListWindowTest, APostalCodeOfAnotherPlaceNeedsChecking) {
+    OrderListWindow& list = openList();
+    list.addMails(
+        u"〒100-0001\n大阪府大阪市北区梅田1-1-1\n山田 太郎\nTEL 06-0000-0000\n\f\n"
+        u"〒530-0001\n大阪府大阪市北区梅田1-1-1\n佐藤 花子\nTEL 06-0000-0000\n"_s);
+    ASSERT_EQ(list.model().rowCount(), 2);
+    // The dictionary is read in the background; the state follows once it is there.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&list] { return list.model().stateText(0) == u"要確認"_s; }, 20000));
+    EXPECT_EQ(list.model().stateText(1), u"未印刷"_s);
+    EXPECT_TRUE(list.model().problems(0).join(u' ').contains(u"100-0001"_s));
+}
+
+TEST_F(OrderListWindowTest, RowsAreSortedByAHeaderClickCheckedAllAndDeletedWithTheDeleteKey) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QHeaderView* header = list.Table_Orders->horizontalHeader();
+    const auto clickHeader = [header](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickHeader(OrderListModel::Telephone);
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"03-0000-0001"_s, u"06-0000-0002"_s, u"092-000-0003"_s}));
+    clickHeader(OrderListModel::Telephone);
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"092-000-0003"_s, u"06-0000-0002"_s, u"03-0000-0001"_s}));
+
+    QTest::mouseClick(list.Button_CheckNone, Qt::LeftButton);
+    EXPECT_TRUE(list.model().checkedRows().isEmpty());
+    QTest::mouseClick(list.Button_CheckAll, Qt::LeftButton);
+    EXPECT_EQ(list.model().checkedRows(), (QList<int>{0, 1, 2}));
+
+    QTableView* table = list.Table_Orders;
+    const QRect cell = table->visualRect(list.model().index(1, OrderListModel::State));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    prompter.answers = {true};
+    QTest::keyClick(table->viewport(), Qt::Key_Delete);
+    EXPECT_EQ(prompter.questions.last(), u"1行を削除しますか?"_s);
+    EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"中村 美咲"_s, u"山田 太郎"_s}));
+}
+
+}  // namespace
