@@ -56,6 +56,8 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     createDocumentGroups();
     createGuidanceAndKeys();
     createHiddenState();
+    createMailReaderControls();
+    createPostalControls();
     setTabOrderOfFields();
     connectHandlers();
     connectPrintHandlers();
@@ -66,6 +68,8 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectPrinterHandlers();
     connectDocumentHandlers();
     connectPreviewHandlers();
+    connectMailReaderHandlers();
+    connectPostalHandlers();
     connectOrderListHandlers();
     Memo1Change();
 }
@@ -92,7 +96,10 @@ void TForm_Main::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!painted_) {
         painted_ = true;
-        QTimer::singleShot(0, this, [this] { applyPendingPrinter(); });
+        QTimer::singleShot(0, this, [this] {
+            applyPendingPrinter();
+            startLoadingPostal();
+        });
     }
 }
 
@@ -168,6 +175,7 @@ void TForm_Main::Edit_Cls_My() {
 
 void TForm_Main::BitBtn_CLSClick() {
     if (prompter_->ask(u"お届け先をクリアますか?"_s)) {
+        forgetUndoPoint();
         Edit_Cls();
     }
 }

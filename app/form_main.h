@@ -3,11 +3,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/address_record.h"
+#include "app/transfer_undo_point.h"
 #include "import/destination.h"
 #include "import/order.h"
 #include "platform/guarded.h"
@@ -123,6 +125,19 @@ public:
     // Shows the paste box's guidance.
     void Memo1Enter();
 
+    // The order-mail reader and taking a transfer back (form_main_mail_reader.cpp).
+    /// Fills the destination fields as a transfer does, after recording where "元に戻す" goes
+    /// back to; the focus goes to the postal code.
+    void putDestination(const Destination& destination);
+    // Puts back the destination fields, the warnings and the paste box of before the transfer.
+    void BitBtn_UndoClick();
+
+    // The postal-code dictionary in the window (form_main_postal.cpp).
+    // The operator turned "〒→住所" on or off.
+    void CheckBox_ZipToAddressClick();
+    // Tells in the postal warning whether the destination's code and address disagree.
+    void checkPostalAgreement();
+
     // Keyboard flow (form_main_keys.cpp). Key-down handlers see a key before the field does and
     // leave it to the field; the character handler tells whether the character a key types is
     // swallowed.
@@ -131,6 +146,7 @@ public:
     void FormKeyDown(int key);
     void Edit_ZipKeyDown(int key);
     void Edit_G2KeyDown(int key);
+    void Edit_MyZipKeyDown(int key);
     bool FormKeyPress(int key) const;
     // Field entry: the field's guidance text, and the caret at the end of its text.
     void Edit_ZipEnter(QLineEdit* field);
@@ -169,6 +185,9 @@ public:
     QPushButton* BitBtn_WebHelp = nullptr;
     QPushButton* BitBtn_SendMail = nullptr;
     QPushButton* BitBtn_MemoCLS = nullptr;
+    // The operator's choice of the order-mail reader, and taking the last transfer back.
+    QCheckBox* CheckBox_MailReader = nullptr;
+    QPushButton* BitBtn_Undo = nullptr;
 
     // Destination.
     QLabel* Label_1 = nullptr;
@@ -179,6 +198,10 @@ public:
     LimitedLineEdit* Edit_Custo1 = nullptr;
     LimitedLineEdit* Edit_tel = nullptr;
     QPushButton* BitBtn_CLS = nullptr;
+    // The operator's choice of filling and checking the address from the postal code, and
+    // the warning of a code that does not match the address.
+    QCheckBox* CheckBox_ZipToAddress = nullptr;
+    QLabel* Label_PostalWarning = nullptr;
 
     // Sender.
     QTabBar* PageControl_My = nullptr;
@@ -257,6 +280,10 @@ private:
     void createDocumentGroups();
     void createGuidanceAndKeys();
     void createHiddenState();
+    void createMailReaderControls();
+    void createPostalControls();
+    void connectMailReaderHandlers();
+    void connectPostalHandlers();
     void setTabOrderOfFields();
     void connectHandlers();
     void connectPrintHandlers();
@@ -277,9 +304,26 @@ private:
     void showPreviewButton();
     void connectOrderListHandlers();
     void showOrderListButton();
-    // A row chosen in the order list fills the destination fields as a transfer does.
+    // A row chosen in the order list fills the destination fields as a transfer does, and
+    // 元に戻す takes it back.
     void showChosenDestination(const Destination& destination);
     void enterField(QLineEdit* field, const QString& guidance);
+    // The transfer's end, for either reader: the fields filled, the focus in the postal code.
+    void fillDestination(const Destination& destination);
+    void transferByOrderMail(const QString& pasted);
+    // Where "元に戻す" goes back to: recorded before a transfer, forgotten once the operator
+    // changes a destination field.
+    void recordUndoPoint();
+    void forgetUndoPoint();
+    // Enter in a postal-code field with "〒→住所" on: fills the empty first address line from
+    // the code and makes the Enter move (after the choice of a town, where the code has
+    // several). False when it did nothing, and the Enter move is the caller's.
+    bool fillAddressFromCode(LimitedLineEdit* zip, LimitedLineEdit* address);
+    // The order-mail reader found an address without a code: the code, where exactly one
+    // matches. True when it was filled.
+    bool lookUpMissingCode(Destination& destination) const;
+    // Reads the dictionary in the background, once the window is painted and the choice is on.
+    void startLoadingPostal();
     // The PDF printer's file (form_main_pdf.cpp): where its save dialog starts, and telling
     // where a PDF went.
     QString pdfSuggestion() const;
@@ -308,4 +352,6 @@ private:
     std::optional<PaperSetup> registeredPaper_;
     void applyPendingPrinter();
     bool settingsWritten_ = false;
+    std::optional<TransferUndoPoint> undoPoint_;
+    std::future<void> postalLoading_;
 };

@@ -50,12 +50,12 @@ void TForm_Main::connectKeyHandlers() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel, Edit_G1, Edit_G3,
              DateTimePicker_ASLP_DATE, NumEdit_ASlipno, NumEdit_2, NumEdit_11, DateTimePicker_31,
-             NumEdit_ASlipno_31, Edit_31, Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My,
-             Edit_MyTEL}) {
+             NumEdit_ASlipno_31, Edit_31, Edit_MyADD1, Edit_MyADD2, Edit_My, Edit_MyTEL}) {
         serve(control, &TForm_Main::FormKeyDown);
     }
     serve(Edit_Zip, &TForm_Main::Edit_ZipKeyDown);
     serve(Edit_G2, &TForm_Main::Edit_G2KeyDown);
+    serve(Edit_MyZip, &TForm_Main::Edit_MyZipKeyDown);
     // The quantity and the receipt amount have their own key-down handler; the read-only
     // amount and total only swallow Enter.
     for (QWidget* control : {NumEdit_1, NumEdit_31, NumEdit_3, NumEdit_12}) {
@@ -106,9 +106,17 @@ void TForm_Main::FormKeyDown(int key) {
 
 void TForm_Main::Edit_ZipKeyDown(int key) {
     // The first field has no move on Up.
-    if (key != Qt::Key_Up) {
-        FormKeyDown(key);
+    if (key == Qt::Key_Up || (isEnter(key) && fillAddressFromCode(Edit_Zip, Edit_Add1))) {
+        return;
     }
+    FormKeyDown(key);
+}
+
+void TForm_Main::Edit_MyZipKeyDown(int key) {
+    if (isEnter(key) && fillAddressFromCode(Edit_MyZip, Edit_MyADD1)) {
+        return;
+    }
+    FormKeyDown(key);
 }
 
 void TForm_Main::Edit_G2KeyDown(int key) {

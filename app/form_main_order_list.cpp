@@ -63,14 +63,7 @@ void TForm_Main::SpeedButton_F9Click() {
 }
 
 void TForm_Main::showChosenDestination(const Destination& destination) {
-    Edit_Cls();
-    Edit_Zip->setText(destination.zip);
-    Edit_Add1->setText(destination.add1);
-    Edit_Add2->setText(destination.add2);
-    Edit_Custo1->setText(destination.name);
-    Edit_tel->setText(destination.tel);
-    Edit_Zip->setFocus();
-    Edit_Warning();
+    putDestination(destination);
 }
 
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {

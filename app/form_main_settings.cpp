@@ -1,4 +1,5 @@
 // The settings file: read when the window is first shown, written when it closes.
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -53,6 +54,8 @@ void TForm_Main::ReadSettings(const QString& path) {
     NumEdit_ASlipno_31->setText(settings.receiptNumber);
     NumEdit_31->setText(settings.receiptAmount);
     Edit_31->setText(settings.receiptNote);
+    CheckBox_MailReader->setChecked(settings.orderMailReader);
+    CheckBox_ZipToAddress->setChecked(settings.postalFill);
 }
 
 void TForm_Main::FormDestroy() {
@@ -75,6 +78,8 @@ void TForm_Main::FormDestroy() {
     settings.receiptNumber = NumEdit_ASlipno_31->Text();
     settings.receiptAmount = NumEdit_31->Text();
     settings.receiptNote = Edit_31->text();
+    settings.orderMailReader = CheckBox_MailReader->isChecked();
+    settings.postalFill = CheckBox_ZipToAddress->isChecked();
     writeMainSettings(IniFile(settingsPath()), settings);
 }
 

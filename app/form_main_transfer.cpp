@@ -2,15 +2,15 @@
 // postal code and telephone number in half-width form.
 #include "app/form_main.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include "app/focus_entry.h"
 #include "app/limited_line_edit.h"
+#include "app/paste_box_text.h"
 #include "import/text_fold.h"
 #include "import/transfer.h"
 #include "import/wrap_box_measure.h"
@@ -19,16 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The paste box's lines as typed or pasted, joined by LF (toPlainText would turn no-break
-// spaces into blanks).
-QString pasteBoxText(const QPlainTextEdit& box) {
-    QStringList lines;
-    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
-        lines.append(block.text());
-    }
-    return lines.join(u'\n');
-}
 
 void showFromFirstLine(QPlainTextEdit& box, const QStringList& lines) {
     box.setPlainText(lines.join(u'\n'));
@@ -59,6 +49,11 @@ void TForm_Main::connectTransferHandlers() {
 }
 
 void TForm_Main::BitBtn_1Click() {
+    recordUndoPoint();
+    if (CheckBox_MailReader->isChecked()) {
+        transferByOrderMail(pasteBoxText(*Memo1));
+        return;
+    }
     const WrapBoxMeasure wrapBox;
     const TransferOutcome outcome = TransferText(pasteBoxText(*Memo1), wrapBox.measure());
     Memo2->setPlainText(outcome.wrapBox.join(u'\n'));
@@ -66,16 +61,20 @@ void TForm_Main::BitBtn_1Click() {
     if (outcome.noText) {
         prompter_->notify(noTextNotice());
     } else {
-        Edit_Cls();
-        const Destination& fields = outcome.destination;
-        Edit_Zip->setText(fields.zip);
-        Edit_Add1->setText(fields.add1);
-        Edit_Add2->setText(fields.add2);
-        Edit_Custo1->setText(fields.name);
-        Edit_tel->setText(fields.tel);
-        Edit_Zip->setFocus();
+        fillDestination(outcome.destination);
     }
     Edit_Warning();
+}
+
+void TForm_Main::fillDestination(const Destination& destination) {
+    Edit_Cls();
+    Edit_Zip->setText(destination.zip);
+    Edit_Add1->setText(destination.add1);
+    Edit_Add2->setText(destination.add2);
+    Edit_Custo1->setText(destination.name);
+    Edit_tel->setText(destination.tel);
+    Edit_Zip->setFocus();
+    checkPostalAgreement();
 }
 
 void TForm_Main::Memo1Enter() {

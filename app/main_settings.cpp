@@ -5,6 +5,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr QStringView kOrderMailReaderKey = u"MailReader";
+constexpr QStringView kPostalFillKey = u"ZipToAddress";
+
+}  // namespace
+
 MainSettings readMainSettings(const IniFile& file) {
     const IniDocument document = file.read();
     const QStringView section = kSettingsSection;
@@ -40,6 +47,8 @@ MainSettings readMainSettings(const IniFile& file) {
     settings.receiptNumber = QString::number(integer(u"ASLIPNO_31", 1));
     settings.receiptAmount = text(u"S_31", u"0"_s);
     settings.receiptNote = text(u"E_31");
+    settings.orderMailReader = integer(kOrderMailReaderKey, 0) != 0;
+    settings.postalFill = integer(kPostalFillKey, 0) != 0;
     return settings;
 }
 
@@ -74,5 +83,12 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     integer(u"ASLIPNO_31", StrToIntOrZero(settings.receiptNumber));
     text(u"S_31", settings.receiptAmount);
     text(u"E_31", settings.receiptNote);
+    auto choice = [&](QStringView key, bool on) {
+        if (on || document.value(section, key)) {
+            integer(key, on ? 1 : 0);
+        }
+    };
+    choice(kOrderMailReaderKey, settings.orderMailReader);
+    choice(kPostalFillKey, settings.postalFill);
     file.write(document);
 }

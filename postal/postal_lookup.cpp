@@ -1,6 +1,6 @@
 #include "postal/postal_lookup.h"
 
-#include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
 
@@ -57,19 +57,43 @@ QStringList addressTextsOf(const PostalDictionary& dictionary, QStringView code)
     }
     const auto [first, last] = dictionary.rowsOf(*parsed);
     QStringList texts;
-    QSet<QString> seen;
+    texts.reserve(last - first);
+    // The same town may come again with another note: a small open-addressing table of the
+    // rows kept finds it without a hash table's allocations, before its text is made.
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * (last - first)) {
+        slotCount *= 2;
+    }
+    QVarLengthArray<qsizetype, 256> slots(slotCount, -1);
+    const auto sameTown = [&dictionary](qsizetype a, qsizetype b) {
+        return dictionary.placeAt(a) == dictionary.placeAt(b) &&
+               dictionary.townAt(a) == dictionary.townAt(b) &&
+               dictionary.streetAt(a) == dictionary.streetAt(b);
+    };
     for (qsizetype row = first; row < last; ++row) {
         const int place = dictionary.placeAt(row);
-        QString text;
-        text.reserve(32);
-        text.append(dictionary.prefectureOf(place));
-        text.append(dictionary.cityOf(place));
-        text.append(dictionary.townAt(row));
-        text.append(dictionary.streetAt(row));
-        if (!seen.contains(text)) {
-            seen.insert(text);
-            texts.append(std::move(text));
+        const QStringView town = dictionary.townAt(row);
+        const QStringView street = dictionary.streetAt(row);
+        qsizetype slot = qsizetype(qHash(town, qHash(street, size_t(place)))) & (slotCount - 1);
+        while (slots[slot] >= 0 && !sameTown(slots[slot], row)) {
+            slot = (slot + 1) & (slotCount - 1);
         }
+        if (slots[slot] >= 0) {
+            continue;
+        }
+        slots[slot] = row;
+        const QStringView parts[] = {dictionary.prefectureOf(place), dictionary.cityOf(place), town,
+                                     street};
+        qsizetype size = 0;
+        for (const QStringView part : parts) {
+            size += part.size();
+        }
+        QString text(size, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (const QStringView part : parts) {
+            out = std::copy(part.begin(), part.end(), out);
+        }
+        texts.append(std::move(text));
     }
     return texts;
 }
