@@ -40,8 +40,10 @@ shoot() {
     import -window "$shown" "$2"
 }
 
-# The main window after an order mail was pasted and transferred.
-printf '〒100-0001\n東京都千代田区千代田1-1\nサンプルビル3F\n山田 太郎\nTEL：03-0000-0000\n' |
+# The main window with メール読取 and 〒→住所 on, after an order mail was pasted and transferred.
+click 24 91
+click 232 144
+printf '【お届け先】\n〒100-0001\n東京都千代田区千代田1-1\nサンプルビル3F\n山田 太郎 様\nTEL：03-0000-0000\n' |
     xclip -selection clipboard -i
 click 300 50
 xdotool windowfocus --sync "$window" key ctrl+v
