@@ -12,7 +12,7 @@ work=$(mktemp -d)
 display=:93
 trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb "$display" -screen 0 1000x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1000x900x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
