@@ -15,7 +15,9 @@ constexpr int kDialogPointSize = 9;
 }  // namespace
 
 QFont uiFont() {
-    return QFont(u"ＭＳ Ｐゴシック"_s, kDialogPointSize);
+    QFont font(u"ＭＳ Ｐゴシック"_s, kDialogPointSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 QFont uiFontOfPixels(int pixelSize) {
