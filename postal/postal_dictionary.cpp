@@ -134,7 +134,32 @@ std::optional<PostalDictionary> PostalDictionary::fromTsv(QByteArray tsv, QStrin
         dictionary.codes_.push_back(*code);
         pos = end + 1;
     }
+    dictionary.markRepeatedTowns();
     return dictionary;
+}
+
+bool PostalDictionary::sameTown(qsizetype a, qsizetype b) const {
+    return placeAt(a) == placeAt(b) && townAt(a) == townAt(b) && streetAt(a) == streetAt(b);
+}
+
+void PostalDictionary::markRepeatedTowns() {
+    repeatsTown_.assign(rows_.size(), false);
+    // A code has a few hundred rows at most: comparing each with the ones before is quick enough.
+    for (qsizetype first = 0; first < rowCount();) {
+        qsizetype last = first + 1;
+        while (last < rowCount() && codeAt(last) == codeAt(first)) {
+            ++last;
+        }
+        for (qsizetype row = first + 1; row < last; ++row) {
+            for (qsizetype earlier = first; earlier < row; ++earlier) {
+                if (!repeatsTown_[std::size_t(earlier)] && sameTown(earlier, row)) {
+                    repeatsTown_[std::size_t(row)] = true;
+                    break;
+                }
+            }
+        }
+        first = last;
+    }
 }
 
 const PostalDictionary& PostalDictionary::builtIn() {

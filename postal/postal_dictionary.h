@@ -53,6 +53,9 @@ public:
     QStringView businessAt(qsizetype row) const { return field(row, kBusiness); }
     QStringView streetAt(qsizetype row) const { return field(row, kStreet); }
     PostalEntry entryAt(qsizetype row) const;
+    /// True when an earlier row of the same code names the same city, town and street (the
+    /// same town again with another note): an address list shows it once.
+    bool repeatsTownOfItsCode(qsizetype row) const { return repeatsTown_[std::size_t(row)]; }
     /// The rows of a code: [first, last).
     std::pair<qsizetype, qsizetype> rowsOf(quint32 code) const;
 
@@ -77,9 +80,12 @@ private:
     PostalDictionary() = default;
     QStringView span(Span s) const { return QStringView(text_).sliced(s.offset, s.length); }
     QStringView field(qsizetype row, Field which) const;
+    bool sameTown(qsizetype a, qsizetype b) const;
+    void markRepeatedTowns();
 
     QString text_;
     std::vector<Row> rows_;
     std::vector<quint32> codes_;  // the rows' codes, for the binary search
     std::vector<Place> places_;
+    std::vector<bool> repeatsTown_;  // worked out once, so that a lookup needs no table of its own
 };

@@ -1,7 +1,7 @@
 #include "postal/postal_lookup.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "postal/address_fold.h"
@@ -58,40 +58,23 @@ QStringList addressTextsOf(const PostalDictionary& dictionary, QStringView code)
     const auto [first, last] = dictionary.rowsOf(*parsed);
     QStringList texts;
     texts.reserve(last - first);
-    // The same town may come again with another note: a small open-addressing table of the
-    // rows kept finds it without a hash table's allocations, before its text is made.
-    qsizetype slotCount = 16;
-    while (slotCount < 2 * (last - first)) {
-        slotCount *= 2;
-    }
-    QVarLengthArray<qsizetype, 256> slots(slotCount, -1);
-    const auto sameTown = [&dictionary](qsizetype a, qsizetype b) {
-        return dictionary.placeAt(a) == dictionary.placeAt(b) &&
-               dictionary.townAt(a) == dictionary.townAt(b) &&
-               dictionary.streetAt(a) == dictionary.streetAt(b);
-    };
     for (qsizetype row = first; row < last; ++row) {
-        const int place = dictionary.placeAt(row);
-        const QStringView town = dictionary.townAt(row);
-        const QStringView street = dictionary.streetAt(row);
-        qsizetype slot = qsizetype(qHash(town, qHash(street, size_t(place)))) & (slotCount - 1);
-        while (slots[slot] >= 0 && !sameTown(slots[slot], row)) {
-            slot = (slot + 1) & (slotCount - 1);
-        }
-        if (slots[slot] >= 0) {
+        if (dictionary.repeatsTownOfItsCode(row)) {
             continue;
         }
-        slots[slot] = row;
-        const QStringView parts[] = {dictionary.prefectureOf(place), dictionary.cityOf(place), town,
-                                     street};
+        const int place = dictionary.placeAt(row);
+        const QStringView parts[] = {dictionary.prefectureOf(place), dictionary.cityOf(place),
+                                     dictionary.townAt(row), dictionary.streetAt(row)};
         qsizetype size = 0;
         for (const QStringView part : parts) {
             size += part.size();
         }
+        // Made at its final length at once: a long list is mostly these allocations.
         QString text(size, Qt::Uninitialized);
         QChar* out = text.data();
         for (const QStringView part : parts) {
-            out = std::copy(part.begin(), part.end(), out);
+            std::memcpy(static_cast<void*>(out), part.data(), std::size_t(part.size()) * sizeof(QChar));
+            out += part.size();
         }
         texts.append(std::move(text));
     }
