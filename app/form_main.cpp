@@ -144,12 +144,20 @@ void TForm_Main::FormShow() {
     SpeedButton_F[1]->setEnabled(true);
     SpeedButton_F[10]->setText(u"印刷"_s);
     SpeedButton_F[10]->setEnabled(true);
-    showPreviewButton();
-    showOrderListButton();
+    showFunctionButton(9, u"一括印刷"_s, u"複数の注文をまとめて印刷します"_s);
+    // The caption fits the 55-pixel button in half-width kana.
+    showFunctionButton(12, u"ﾌﾟﾚﾋﾞｭｰ"_s, u"印刷する内容を画面で確かめます"_s);
     // The window is not active yet and the focus given here arrives with the keyboard: enter the
     // field now, so that its guidance shows from the first paint.
     Edit_Zip->setFocus();
     Edit_ZipEnter(Edit_Zip);
+}
+
+void TForm_Main::showFunctionButton(int key, const QString& caption, const QString& hint) {
+    QToolButton* button = SpeedButton_F[key - 1];
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setEnabled(true);
 }
 
 void TForm_Main::setDesignedSize() {

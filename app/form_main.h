@@ -301,9 +301,9 @@ private:
     void connectLinkHandlers();
     void connectKeyHandlers();
     void connectPreviewHandlers();
-    void showPreviewButton();
+    // A function button added to the specified ones: its caption and hint, enabled.
+    void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
-    void showOrderListButton();
     // A row chosen in the order list fills the destination fields as a transfer does, and
     // 元に戻す takes it back.
     void showChosenDestination(const Destination& destination);

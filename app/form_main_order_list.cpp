@@ -45,12 +45,6 @@ void TForm_Main::connectOrderListHandlers() {
             guarded(&TForm_Main::SpeedButton_F9Click));
 }
 
-void TForm_Main::showOrderListButton() {
-    SpeedButton_F[8]->setText(u"一括印刷"_s);
-    SpeedButton_F[8]->setToolTip(u"複数の注文をまとめて印刷します"_s);
-    SpeedButton_F[8]->setEnabled(true);
-}
-
 void TForm_Main::SpeedButton_F9Click() {
     if (orderList_ == nullptr) {
         orderList_ = new OrderListWindow(*this);

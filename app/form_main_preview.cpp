@@ -14,13 +14,6 @@ void TForm_Main::connectPreviewHandlers() {
             guarded(&TForm_Main::SpeedButton_F12Click));
 }
 
-void TForm_Main::showPreviewButton() {
-    // The caption fits the 55-pixel button in half-width kana.
-    SpeedButton_F[11]->setText(u"ﾌﾟﾚﾋﾞｭｰ"_s);
-    SpeedButton_F[11]->setToolTip(u"印刷する内容を画面で確かめます"_s);
-    SpeedButton_F[11]->setEnabled(true);
-}
-
 void TForm_Main::SpeedButton_F12Click() {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();

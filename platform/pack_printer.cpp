@@ -253,6 +253,13 @@ void TPackPrinter::requireNoJob() const {
     }
 }
 
+void TPackPrinter::abortIfCanceled(const std::function<bool()>& cancelRequested) {
+    if (cancelRequested && cancelRequested()) {
+        Abort();
+        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
+    }
+}
+
 TPackPrinter::Job& TPackPrinter::requireJob() const {
     if (job_ == nullptr) {
         throw EPackPrinter(u"印刷ジョブが開かれていません"_s);

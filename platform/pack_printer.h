@@ -149,6 +149,8 @@ private:
     void requirePresent() const;
     void requireNoJob() const;
     Job& requireJob() const;
+    // Aborts the open job and throws EPackPrinterCanceled when cancelRequested says so.
+    void abortIfCanceled(const std::function<bool()>& cancelRequested);
     // A new job titled title, its PDF file chosen when the PDF printer is current.
     std::unique_ptr<Job> openJob(const QString& title, const QString& pdfSuggestion);
     // The device's page break.

@@ -50,10 +50,7 @@ void TPackPrinter::Newpage() {
 void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
     // The spool file is complete: the last moment the job can still be taken back whole.
-    if (cancelRequested && cancelRequested()) {
-        Abort();
-        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
-    }
+    abortIfCanceled(cancelRequested);
     const std::unique_ptr<Job> job = std::move(job_);
     canvas_.detach();
     const bool written = job->painter.end();

@@ -33,10 +33,7 @@ void TPackPrinter::Newpage() {
 
 void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
-    if (cancelRequested && cancelRequested()) {
-        Abort();
-        throw EPackPrinterCanceled(u"印刷を中止しました"_s);
-    }
+    abortIfCanceled(cancelRequested);
     const std::unique_ptr<Job> job = std::move(job_);
     printer_->setDocName(job->title);
     if (job->spool != nullptr) {
