@@ -327,6 +327,8 @@ private:
     // The PDF printer's file (form_main_pdf.cpp): where its save dialog starts, and telling
     // where a PDF went.
     QString pdfSuggestion() const;
+    // The same for a batch of orders: the count stands where a single slip has the name.
+    QString batchPdfSuggestion(std::size_t orderCount) const;
     void pdfSaved(const QString& file);
     // Sets the paper settings registered with the paper kind on the printer just made current,
     // telling the operator of a choice it no longer offers.

@@ -63,10 +63,13 @@ void TForm_Main::showChosenDestination(const Destination& destination) {
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
     applyPendingPrinter();
     TNumEdit* number = numberField(*this);
-    const BatchResult result =
-        printOrders(Printer(), slipFieldsOf(*this), orders, firstNumber(*this), hooks);
+    const BatchResult result = printOrders(Printer(), slipFieldsOf(*this), orders,
+                                           firstNumber(*this), hooks, batchPdfSuggestion(orders.size()));
     if (number != nullptr && result.lastNumber) {
         number->setText(QString::number(qint64(*result.lastNumber) + 1));
+    }
+    if (!result.pdfFile.isEmpty()) {
+        pdfSaved(result.pdfFile);
     }
     return result;
 }

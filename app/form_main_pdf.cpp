@@ -19,6 +19,12 @@ QString TForm_Main::pdfSuggestion() const {
         slipPdfFileName(ComboBox_SEL->currentText(), Edit_Custo1->text(), QDate::currentDate()));
 }
 
+QString TForm_Main::batchPdfSuggestion(std::size_t orderCount) const {
+    const QString folder = rememberedPdfFolder(IniFile(settingsPath()), QDir::currentPath());
+    return QDir(folder).filePath(slipPdfFileName(
+        ComboBox_SEL->currentText(), u"%1件"_s.arg(orderCount), QDate::currentDate()));
+}
+
 void TForm_Main::pdfSaved(const QString& file) {
     Panel_HelpMess->setText(u"PDFファイルを保存しました: %1"_s.arg(QDir::toNativeSeparators(file)));
     rememberPdfFolder(IniFile(settingsPath()), QFileInfo(file).absolutePath());

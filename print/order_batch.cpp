@@ -49,8 +49,8 @@ bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vecto
 }
 
 BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
-                        const std::vector<Order>& orders, int firstNumber,
-                        const BatchHooks& hooks) {
+                        const std::vector<Order>& orders, int firstNumber, const BatchHooks& hooks,
+                        const QString& pdfSuggestion) {
     requirePrintable(base.paperKind, firstNumber, orders.size());
     BatchResult result;
     if (orders.empty()) {
@@ -61,7 +61,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
     fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
     fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
     try {
-        beginSlipJob(printer, base.paperKind, QString());
+        beginSlipJob(printer, base.paperKind, pdfSuggestion);
     } catch (const EPackPrinterCanceled&) {
         result.canceled = true;
         return result;
@@ -81,6 +81,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
         throw;
     }
     result.pages = static_cast<int>(orders.size());
+    result.pdfFile = printer.savedPdfFile();
     if (isA5PaperKind(base.paperKind)) {
         result.lastNumber = firstNumber + result.pages - 1;
     }

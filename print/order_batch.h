@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ struct BatchResult {
     /// which print no number, or when nothing was printed.
     std::optional<int> lastNumber;
     bool canceled = false;
+    /// The file the job was saved in, on the PDF printer; empty otherwise.
+    QString pdfFile;
 };
 
 /// Draws one page per order on canvas with the layout of base.paperKind, order k with the
@@ -41,6 +44,8 @@ bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vecto
 /// is printed when the batch is cancelled (by the hook, or by declining to name the PDF file),
 /// when there are no orders, or when an error is thrown: the job is cancelled and the error
 /// thrown on. Throws AppError, before any job opens, for a paper kind that is not one of the
-/// eight or document numbers that would pass the largest whole number.
+/// eight or document numbers that would pass the largest whole number. The PDF printer's save
+/// dialog starts at pdfSuggestion (empty: the job's title in the working folder).
 BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
-                        const std::vector<Order>& orders, int firstNumber, const BatchHooks& hooks);
+                        const std::vector<Order>& orders, int firstNumber, const BatchHooks& hooks,
+                        const QString& pdfSuggestion = {});

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,6 +125,13 @@ TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForThe
     EXPECT_EQ(prompter.questions.last(), u"2件を印刷しますか?"_s);
     EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
     EXPECT_EQ(pageNames(pdfPath()), (QStringList{u"山田"_s, u"中村"_s}));
+    // The save dialog suggested a name with the count of orders; the window tells where the PDF
+    // went, as after a single slip.
+    ASSERT_FALSE(location->suggestions.isEmpty());
+    EXPECT_TRUE(QFileInfo(location->suggestions.last()).fileName().contains(u"_2件_"_s))
+        << location->suggestions.last().toStdString();
+    EXPECT_EQ(form->Panel_HelpMess->text(),
+              u"PDFファイルを保存しました: %1"_s.arg(QDir::toNativeSeparators(pdfPath())));
     EXPECT_EQ(column(list, OrderListModel::State),
               (QStringList{u"印刷済"_s, u"未印刷"_s, u"印刷済"_s}));
     EXPECT_EQ(list.model().checkedRows(), QList<int>{});
