@@ -35,10 +35,12 @@ class QStatusBar;
 class QTabBar;
 class QToolButton;
 class TForm_SLIP97YPrn;
+class TPackPrinter;
 class TNumEdit;
 struct BatchHooks;
 struct BatchResult;
 struct PrintPositionFields;
+struct SlipFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
 /// handlers read and write the controls' texts directly.
@@ -301,6 +303,8 @@ private:
     void connectLinkHandlers();
     void connectKeyHandlers();
     void connectPreviewHandlers();
+    // The window's fields with the resolution of printer, as the print command would take them.
+    SlipFields previewFields(const TPackPrinter& printer) const;
     // A function button added to the specified ones: its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();

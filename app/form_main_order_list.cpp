@@ -13,7 +13,6 @@
 #include "import/str_to_int.h"
 #include "platform/pack_printer.h"
 #include "print/order_batch.h"
-#include "print/page_frame.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,8 +62,9 @@ void TForm_Main::showChosenDestination(const Destination& destination) {
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
     applyPendingPrinter();
     TNumEdit* number = numberField(*this);
-    const BatchResult result = printOrders(Printer(), slipFieldsOf(*this), orders,
-                                           firstNumber(*this), hooks, batchPdfSuggestion(orders.size()));
+    const BatchResult result =
+        printOrders(Printer(), slipFieldsOf(*this), orders, firstNumber(*this), hooks,
+                    batchPdfSuggestion(orders.size()));
     if (number != nullptr && result.lastNumber) {
         number->setText(QString::number(qint64(*result.lastNumber) + 1));
     }
@@ -77,10 +77,6 @@ BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const B
 bool TForm_Main::previewOrderList(const std::vector<Order>& orders, QWidget* parent) {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    SlipFields fields = slipFieldsOf(*this);
-    const PrinterDpi dpi = printer.DPI();
-    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
-    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
-    SlipPreviewDialog preview(printer, fields, orders, firstNumber(*this), parent);
+    SlipPreviewDialog preview(printer, previewFields(printer), orders, firstNumber(*this), parent);
     return preview.exec() == QDialog::Accepted;
 }

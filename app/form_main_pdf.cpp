@@ -21,8 +21,8 @@ QString TForm_Main::pdfSuggestion() const {
 
 QString TForm_Main::batchPdfSuggestion(std::size_t orderCount) const {
     const QString folder = rememberedPdfFolder(IniFile(settingsPath()), QDir::currentPath());
-    return QDir(folder).filePath(slipPdfFileName(
-        ComboBox_SEL->currentText(), u"%1件"_s.arg(orderCount), QDate::currentDate()));
+    return QDir(folder).filePath(slipPdfFileName(ComboBox_SEL->currentText(),
+                                                 u"%1件"_s.arg(orderCount), QDate::currentDate()));
 }
 
 void TForm_Main::pdfSaved(const QString& file) {

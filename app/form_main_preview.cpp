@@ -14,16 +14,20 @@ void TForm_Main::connectPreviewHandlers() {
             guarded(&TForm_Main::SpeedButton_F12Click));
 }
 
-void TForm_Main::SpeedButton_F12Click() {
-    applyPendingPrinter();
-    TPackPrinter& printer = Printer();
+SlipFields TForm_Main::previewFields(const TPackPrinter& printer) const {
     // The resolution the print command would store, without storing it: a preview changes
     // nothing of the window.
     SlipFields fields = slipFieldsOf(*this);
     const PrinterDpi dpi = printer.DPI();
     fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
     fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
-    SlipPreviewDialog preview(printer, fields, this);
+    return fields;
+}
+
+void TForm_Main::SpeedButton_F12Click() {
+    applyPendingPrinter();
+    TPackPrinter& printer = Printer();
+    SlipPreviewDialog preview(printer, previewFields(printer), this);
     if (preview.exec() == QDialog::Accepted) {
         SpeedButton_F11Click();
     }

@@ -4,11 +4,11 @@
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QIcon>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -158,15 +158,14 @@ void TForm_Main::createPasteBox() {
     BitBtn_1->setToolTip(u"お届け先にテキストデータを転送します"_s);
     setPixelFont(caption(Panel3, u"テキスト転送"_s, QPoint(30, 66)), 12);
 
-    BitBtn_WebHelp = pictureButton(Panel3, "BitBtn_WebHelp", QRect(610, 23, 39, 39),
-                                   u"help"_s);
+    BitBtn_WebHelp = pictureButton(Panel3, "BitBtn_WebHelp", QRect(610, 23, 39, 39), u"help"_s);
 
     BitBtn_SendMail = place<QPushButton>(Panel3, "BitBtn_SendMail", QRect(601, 67, 60, 20));
     BitBtn_SendMail->setText(u"E-Mail"_s);
     setPixelFont(BitBtn_SendMail, 12);
 
-    BitBtn_MemoCLS = pictureButton(Panel3, "BitBtn_MemoCLS", QRect(610, 90, 39, 21),
-                                   u"clear_memo"_s);
+    BitBtn_MemoCLS =
+        pictureButton(Panel3, "BitBtn_MemoCLS", QRect(610, 90, 39, 21), u"clear_memo"_s);
     BitBtn_MemoCLS->setIconSize(QSize(16, 16));
     BitBtn_MemoCLS->setToolTip(u"メモをクリアします"_s);
     setPixelFont(caption(Panel3, u"Memoｸﾘｱ"_s, QPoint(608, 113)), 11);
@@ -241,8 +240,7 @@ void TForm_Main::createSender() {
         setTextColor(edit, senderGrey);
     }
 
-    BitBtn_My =
-        pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39), u"save_sender"_s);
+    BitBtn_My = pictureButton(Panel2, "BitBtn_My", QRect(610, 49, 39, 39), u"save_sender"_s);
     BitBtn_My->setFocusPolicy(Qt::StrongFocus);
     BitBtn_My->setToolTip(u"ご依頼主を保存します"_s);
     setPixelFont(caption(Panel2, u"ご依頼主登録"_s, QPoint(592, 92)), 11);

@@ -74,7 +74,8 @@ QJsonObject addressAnswer(const QString& address, bool& found) {
 void checkFolderOptions(const QStringList& folderArguments) {
     QCommandLineParser commandLine;
     const WorkingFolderOptions folderOptions(commandLine);
-    parseCommandLine(commandLine, QStringList{QCoreApplication::applicationFilePath()} + folderArguments,
+    parseCommandLine(commandLine,
+                     QStringList{QCoreApplication::applicationFilePath()} + folderArguments,
                      PlainArguments::Refused);
     folderOptions.folder(commandLine);
 }

@@ -73,7 +73,8 @@ QStringList addressTextsOf(const PostalDictionary& dictionary, QStringView code)
         QString text(size, Qt::Uninitialized);
         QChar* out = text.data();
         for (const QStringView part : parts) {
-            std::memcpy(static_cast<void*>(out), part.data(), std::size_t(part.size()) * sizeof(QChar));
+            std::memcpy(static_cast<void*>(out), part.data(),
+                        std::size_t(part.size()) * sizeof(QChar));
             out += part.size();
         }
         texts.append(std::move(text));

@@ -25,8 +25,9 @@ public:
 
 TEST(SupportLinks, MailAddressIsTheMailAddressOnly) {
     const QUrl url = supportMailUrl(u"support@rivo.example.jp"_s);
-    EXPECT_EQ(url.toString(QUrl::FullyEncoded),
-              u"mailto:support@rivo.example.jp?subject=rivo%E3%81%B8%E3%81%AE%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&cc=&bcc=&"_s);
+    EXPECT_EQ(
+        url.toString(QUrl::FullyEncoded),
+        u"mailto:support@rivo.example.jp?subject=rivo%E3%81%B8%E3%81%AE%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&cc=&bcc=&"_s);
     EXPECT_EQ(url.toString(QUrl::FullyDecoded),
               u"mailto:support@rivo.example.jp?subject=rivoへの問い合わせ&cc=&bcc=&"_s);
 

@@ -4,11 +4,11 @@
 // Usage: map_watch <program> [arguments...]
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

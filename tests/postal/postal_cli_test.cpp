@@ -101,6 +101,7 @@ TEST(PostalCliTest, TakesTheFolderOptionsOfEveryProgramOfThePackage) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.lines.isEmpty());
     EXPECT_TRUE(missing.err.startsWith("rivo-postal: ")) << missing.err.toStdString();
-    const PostalRun both = runPostal({u"--user-folder"_s, u"--folder"_s, folder.path(), u"100-0001"_s});
+    const PostalRun both =
+        runPostal({u"--user-folder"_s, u"--folder"_s, folder.path(), u"100-0001"_s});
     EXPECT_EQ(both.exitCode, 2);
 }
