@@ -305,7 +305,7 @@ private:
     void connectPreviewHandlers();
     // The window's fields with the resolution of printer, as the print command would take them.
     SlipFields previewFields(const TPackPrinter& printer) const;
-    // A function button added to the specified ones: its caption and hint, enabled.
+    // A function button beyond F2 and F11 (F9, F12): its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
     // A row chosen in the order list fills the destination fields as a transfer does, and

@@ -37,8 +37,8 @@ struct MainSettings {
     QString receiptAmount = QStringLiteral("0");
     QString receiptNote;
 
-    // The operator's choices beyond the specified window; a file without their keys reads as
-    // off, and they are written only once set, so such a file stays as it was.
+    // The operator's choices of the order-mail reader and the postal lookup; a file without their
+    // keys reads as off, and they are written only once set, so such a file stays as it was.
     bool orderMailReader = false;  ///< テキスト転送 reads order mails ("メール読取")
     bool postalFill = false;  ///< the postal code fills and checks the address ("〒→住所")
 

@@ -21,7 +21,7 @@ namespace {
 
 const QString kWarning = u"警告:おところ①の文字数が多すぎます。　おところ②へ分割してください"_s;
 
-// A heading line and a 様 the specified transfer reads into the name.
+// A heading line and a 様 that the plain transfer reads into the name.
 const QString kOrderMail =
     u"【お届け先】\n〒100-0001\n東京都千代田区千代田1-1\n第1ビル7階\n山田 太郎 様"_s;
 
@@ -54,7 +54,7 @@ TEST_F(FormMainMailReaderTest, TheCheckBoxChoosesTheReader) {
     EXPECT_EQ(form->CheckBox_MailReader->toolTip(),
               u"注文メールの見出し・敬称・ご注文者とお届け先を読み分けます"_s);
 
-    // Off: the specified transfer, with its faults on this text.
+    // Off: the plain transfer, with its faults on this text.
     transfer(kOrderMail);
     EXPECT_EQ(form->Edit_Custo1->text(), u"【】"_s);
 
