@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -359,5 +358,4 @@ private:
     void applyPendingPrinter();
     bool settingsWritten_ = false;
     std::optional<TransferUndoPoint> undoPoint_;
-    std::future<void> postalLoading_;
 };

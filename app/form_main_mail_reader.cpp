@@ -7,20 +7,11 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/paste_box_text.h"
+#include "app/pixel_font.h"
 #include "import/order_mail/order_mail_reader.h"
 #include "import/transfer.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-void setPixelFont(QWidget* widget, int pixels) {
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-}  // namespace
 
 void TForm_Main::createMailReaderControls() {
     // Under the テキスト転送 caption, in the 114 pixels left of the paste box.

@@ -7,6 +7,8 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/pixel_font.h"
+#include "app/postal_check_loader.h"
 #include "app/town_choice_popup.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
@@ -48,15 +50,12 @@ void TForm_Main::createPostalControls() {
     CheckBox_ZipToAddress->setToolTip(
         u"郵便番号からおところ①を入力し、郵便番号とおところが合っているかを確かめます"_s);
     CheckBox_ZipToAddress->setFocusPolicy(Qt::NoFocus);
-    QFont font = CheckBox_ZipToAddress->font();
-    font.setPixelSize(12);
-    CheckBox_ZipToAddress->setFont(font);
+    setPixelFont(CheckBox_ZipToAddress, 12);
 
     Label_PostalWarning = new QLabel(Panel1);
     Label_PostalWarning->setObjectName(u"Label_PostalWarning"_s);
     Label_PostalWarning->setGeometry(306, 6, 369, 16);
-    font.setPixelSize(13);
-    Label_PostalWarning->setFont(font);
+    setPixelFont(Label_PostalWarning, 13);
     QPalette palette = Label_PostalWarning->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     Label_PostalWarning->setPalette(palette);
@@ -90,10 +89,9 @@ void TForm_Main::startLoadingPostal() {
     // Never on the way to the first paint: the window shows at once, and the dictionary is
     // ready by the time the operator first presses Enter in a postal code (a lookup asked for
     // sooner waits for the reading under way).
-    if (!painted_ || postalLoading_.valid() || !CheckBox_ZipToAddress->isChecked()) {
-        return;
+    if (painted_ && CheckBox_ZipToAddress->isChecked()) {
+        startReadingPostalIndex();
     }
-    postalLoading_ = std::async(std::launch::async, [] { AddressIndex::builtIn(); });
 }
 
 void TForm_Main::checkPostalAgreement() {

@@ -15,6 +15,7 @@
 #include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/pixel_font.h"
 #include "controls/num_edit.h"
 #include "import/wrap_box_measure.h"
 #include "print/offset_units.h"
@@ -46,16 +47,6 @@ QLabel* captionLeftOf(QWidget* field, const QString& text, int top) {
     QLabel* label = caption(field->parentWidget(), text, QPoint(0, top));
     label->move(field->x() - label->width() - 1, top);
     return label;
-}
-
-void setPixelFont(QWidget* widget, int pixels, bool bold = false, const QString& face = {}) {
-    QFont font = widget->font();
-    if (!face.isEmpty()) {
-        font.setFamily(face);
-    }
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    widget->setFont(font);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

@@ -29,7 +29,9 @@ void joinIndexThread() {
     }
 }
 
-void startIndex() {
+}  // namespace
+
+void startReadingPostalIndex() {
     static std::once_flag started;
     std::call_once(started, [] {
         indexThread() = std::thread([] {
@@ -40,10 +42,8 @@ void startIndex() {
     });
 }
 
-}  // namespace
-
 void whenPostalIndexReady(QObject* context, std::function<void()> ready) {
-    startIndex();
+    startReadingPostalIndex();
     auto* poll = new QTimer(context);
     poll->setInterval(kPollMs);
     QObject::connect(poll, &QTimer::timeout, context, [poll, ready = std::move(ready)] {

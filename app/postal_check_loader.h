@@ -7,6 +7,10 @@
 
 class QObject;
 
+/// Starts reading the postal-code dictionary and its address index in the background, once per
+/// run; a lookup asked for meanwhile waits for the reading under way.
+void startReadingPostalIndex();
+
 /// Runs ready on context's thread once the postal-code dictionary and its address index are
 /// read; they are read once per run, in the background, on the first call.
 void whenPostalIndexReady(QObject* context, std::function<void()> ready);

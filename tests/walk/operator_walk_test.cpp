@@ -134,6 +134,19 @@ protected:
     }
     void answerYes() { answer(true); }
 
+    // Starts the program in the shop's folder, as from a terminal there; window is its main
+    // window once it shows.
+    void startProgram(QString& window) {
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(shop.path());
+        program.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
+        ASSERT_TRUE(program.waitForStarted());
+        window = waitForWindow(
+            u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
+        ASSERT_FALSE(window.isEmpty());
+        QTest::qWait(300);
+    }
+
     std::unique_ptr<VirtualDisplay> display;
     QTemporaryDir runtime;
     QTemporaryDir shop;
@@ -150,14 +163,8 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
                              TPackPrinter::pdfPrinterName(),
                              {.printerNumber = QString::number(pdfNumber), .top = {}, .left = {}});
 
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(shop.path());
-    program.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
-    ASSERT_TRUE(program.waitForStarted());
-    const QString window =
-        waitForWindow(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
-    ASSERT_FALSE(window.isEmpty());
-    QTest::qWait(300);
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(startProgram(window));
 
     // Paste the order mail into the paste box and transfer it.
     run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s, u"-i"_s}, kOrderText.toUtf8());
@@ -256,14 +263,8 @@ TEST_F(OperatorWalkTest, F9OpensTheOrderListWhichPrintsAShopExport) {
     IniFile(QDir(shop.path()).filePath(u"rivo_Lbl_Post.ini"_s))
         .writeInteger(u"rv_Lbl_Postprn", u"ComboBox_SEL", 4);
 
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(shop.path());
-    program.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
-    ASSERT_TRUE(program.waitForStarted());
-    const QString window =
-        waitForWindow(u"rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　> ver1.13"_s);
-    ASSERT_FALSE(window.isEmpty());
-    QTest::qWait(300);
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(startProgram(window));
 
     // F9 opens the list; Ctrl+O asks for the export, named in the file dialog.
     keys(window, {u"F9"_s});
