@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "app/button_picture.h"
 #include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
@@ -62,7 +63,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 QPushButton* pictureButton(QWidget* parent, const char* name, QRect geometry,
                            const QString& picture) {
     auto* button = place<QPushButton>(parent, name, geometry);
-    button->setIcon(QIcon(u":/pictures/%1.png"_s.arg(picture)));
+    button->setIcon(QIcon(buttonPicture(picture)));
     button->setIconSize(geometry.size() - QSize(10, 10));
     button->setFocusPolicy(Qt::ClickFocus);
     return button;

@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QWidget>
 
+#include "platform/font_substitutions.h"
+
 void setPixelFont(QWidget* widget, int pixels, bool bold, const QString& face) {
     QFont font = widget->font();
     if (!face.isEmpty()) {
-        font.setFamily(face);
+        font.setFamily(installedFace(face));
     }
     font.setPixelSize(pixels);
     font.setBold(bold);

@@ -2,10 +2,12 @@
 
 #include <QFont>
 
+#include "platform/font_substitutions.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 QFont wrapBoxFont() {
-    QFont font(u"ＭＳ Ｐゴシック"_s);
+    QFont font(installedFace(u"ＭＳ Ｐゴシック"_s));
     font.setPixelSize(kWrapBoxFontPixels);
     // Unhinted advances do not depend on the display's font settings, so every run of the
     // program, with or without a screen, breaks the rows at the same places.

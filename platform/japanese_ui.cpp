@@ -15,7 +15,7 @@ constexpr int kDialogPointSize = 9;
 }  // namespace
 
 QFont uiFont() {
-    QFont font(u"ＭＳ Ｐゴシック"_s, kDialogPointSize);
+    QFont font(installedFace(u"ＭＳ Ｐゴシック"_s), kDialogPointSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

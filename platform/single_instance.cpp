@@ -1,10 +1,20 @@
 #include "platform/single_instance.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,6 +22,9 @@ namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
 constexpr char kRaiseAnswer[] = "ok\n";
+constexpr qsizetype kLongestLine = 64;
+constexpr int kPendingConnections = 8;
+constexpr unsigned long kRetryMs = 20;
 
 // Qt creates the runtime folder owned by the user and closed to others (0700).
 QString privateFolder() {
@@ -19,17 +32,112 @@ QString privateFolder() {
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
+// None when the path does not fit a local socket's address.
+std::optional<sockaddr_un> socketAddress(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (encoded.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+        return std::nullopt;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    return address;
+}
+
+int localSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+bool sendAll(int socket, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent <= 0) {
+            return false;
+        }
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+// Reads until the answer's line is complete, the other side closes or the deadline passes.
+QByteArray readLine(int socket, const QDeadlineTimer& deadline) {
+    QByteArray line;
+    while (!line.contains('\n') && line.size() < kLongestLine) {
+        pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(deadline.remainingTime()));
+        if (polled < 0 && errno == EINTR) {
+            continue;
+        }
+        if (polled <= 0) {
+            break;
+        }
+        char buffer[kLongestLine];
+        const ssize_t got = ::read(socket, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        line.append(buffer, got);
+    }
+    return line;
+}
+
+// One instance that connected: reads its line, answers a raise request, and goes.
+class Asker : public QObject {
+public:
+    Asker(int socket, SingleInstance* instance)
+        : QObject(instance), socket_(socket), readable_(socket, QSocketNotifier::Read) {
+        connect(&readable_, &QSocketNotifier::activated, this,
+                [this, instance] { readFrom(*instance); });
+    }
+    ~Asker() override { ::close(socket_); }
+
+private:
+    void readFrom(SingleInstance& instance) {
+        char buffer[kLongestLine];
+        const ssize_t got = ::read(socket_, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            return;
+        }
+        if (got > 0) {
+            line_.append(buffer, got);
+            if (!line_.contains('\n') && line_.size() < kLongestLine) {
+                return;
+            }
+        }
+        readable_.setEnabled(false);
+        if (line_ == kRaiseRequest) {
+            Q_EMIT instance.raiseRequested();
+            sendAll(socket_, kRaiseAnswer, sizeof kRaiseAnswer - 1);
+        }
+        deleteLater();
+    }
+
+    int socket_;
+    QSocketNotifier readable_;
+    QByteArray line_;
+};
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& title, QObject* parent)
     : QObject(parent),
       lockPath_(QDir(privateFolder()).filePath(title + u".lock"_s)),
-      socketPath_(QDir(privateFolder()).filePath(title + u".socket"_s)) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::answerConnection);
-}
+      socketPath_(QDir(privateFolder()).filePath(title + u".socket"_s)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (listener_ >= 0) {
+        listening_.reset();
+        ::close(listener_);
+        QFile::remove(socketPath_);
+    }
+}
 
 bool SingleInstance::becomePrimary() {
     lock_ = std::make_unique<QLockFile>(lockPath_);
@@ -39,43 +147,56 @@ bool SingleInstance::becomePrimary() {
         lock_.reset();
         return false;
     }
-    QLocalServer::removeServer(socketPath_);
-    server_.listen(socketPath_);
+    // Holding the lock, any socket left there is a killed instance's.
+    QFile::remove(socketPath_);
+    const std::optional<sockaddr_un> address = socketAddress(socketPath_);
+    const int listener = localSocket();
+    if (!address || listener < 0) {
+        if (listener >= 0) {
+            ::close(listener);
+        }
+        return true;
+    }
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        ::listen(listener, kPendingConnections) != 0) {
+        ::close(listener);
+        return true;
+    }
+    ::chmod(address->sun_path, S_IRWXU);
+    listener_ = listener;
+    listening_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(listening_.get(), &QSocketNotifier::activated, this,
+            &SingleInstance::acceptConnections);
     return true;
 }
 
 bool SingleInstance::requestRaise(int timeoutMs) const {
     const QDeadlineTimer deadline(timeoutMs);
+    const std::optional<sockaddr_un> address = socketAddress(socketPath_);
+    if (!address) {
+        return false;
+    }
     // The running instance may hold the lock a moment before it listens: try until the deadline.
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            socket.write(kRaiseRequest);
-            socket.flush();
-            while (socket.bytesAvailable() < static_cast<qint64>(sizeof kRaiseAnswer - 1) &&
-                   socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            }
-            return socket.readAll().startsWith(kRaiseAnswer);
+        const int socket = localSocket();
+        if (socket < 0) {
+            return false;
         }
-        QThread::msleep(20);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0) {
+            const bool raised = sendAll(socket, kRaiseRequest, sizeof kRaiseRequest - 1) &&
+                                readLine(socket, deadline).startsWith(kRaiseAnswer);
+            ::close(socket);
+            return raised;
+        }
+        ::close(socket);
+        QThread::msleep(kRetryMs);
     }
     return false;
 }
 
-void SingleInstance::answerConnection() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                return;
-            }
-            if (socket->readLine() == kRaiseRequest) {
-                Q_EMIT raiseRequested();
-                socket->write(kRaiseAnswer);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
+void SingleInstance::acceptConnections() {
+    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (connection >= 0) {
+        new Asker(connection, this);
     }
 }

@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
+
 #include "app/app_title.h"
+#include "platform/single_instance.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +84,37 @@ TEST(SingleInstance, AnotherUsersInstanceDoesNotCount) {
     ASSERT_TRUE(own.process.waitForStarted());
     EXPECT_FALSE(own.process.waitForFinished(1500));
     EXPECT_TRUE(waitUntilListening(mine.path()));
+}
+
+// The second instance asks from a thread of its own, as from another process: the first answers
+// from its event loop.
+TEST(SingleInstance, TheRunningInstanceIsAskedToComeToTheFrontAndConfirms) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    SingleInstance running(u"◇rivo_single_instance_test"_s);
+    ASSERT_TRUE(running.becomePrimary());
+    int raised = 0;
+    QObject::connect(&running, &SingleInstance::raiseRequested, [&raised] { ++raised; });
+
+    const SingleInstance second(u"◇rivo_single_instance_test"_s);
+    for (int ask = 1; ask <= 2; ++ask) {
+        std::future<bool> confirmed =
+            std::async(std::launch::async, [&second] { return second.requestRaise(5000); });
+        EXPECT_TRUE(QTest::qWaitFor([&raised, ask] { return raised == ask; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&confirmed] {
+                return confirmed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            },
+            5000));
+        EXPECT_TRUE(confirmed.get()) << "ask " << ask;
+    }
+}
+
+TEST(SingleInstance, NobodyListeningIsNoConfirmation) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const SingleInstance alone(u"◇rivo_single_instance_test"_s);
+    EXPECT_FALSE(alone.requestRaise(100));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// Starts the real program and reports when its main window is shown with the caret in the
-// postal-code field.
+// Starts the real program as its main does and reports when its main window is shown with the
+// caret in the postal-code field.
 #include <QApplication>
 
 #include "app/program.h"
+#include "platform/font_configuration_preload.h"
 #include "tests/bench/shown_probe.h"
 
 int main(int argc, char* argv[]) {
+    FontConfigurationPreload fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.finish();
     new ShownProbe(application);
     return runProgram(application);
 }

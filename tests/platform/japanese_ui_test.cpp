@@ -10,9 +10,11 @@
 #include <QPrinter>
 #include <memory>
 
+#include "platform/font_substitutions.h"
 #include "platform/japanese_ui.h"
 #include "platform/pack_printer.h"
 #include "platform/printer_setup_dialog.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,6 +41,26 @@ TEST(JapaneseUiTest, TheUiFaceIsAProportionalJapaneseGothic) {
     // Fixed-width Latin letters are what made the dialogs look rough.
     EXPECT_LT(metrics.horizontalAdvance(u"i"_s), metrics.horizontalAdvance(u"W"_s));
     EXPECT_EQ(QFontInfo(uiFont()).family(), QFontInfo(QFont(u"IPAPGothic"_s)).family());
+}
+
+// A font naming the installed family draws what one naming the face would, without the face's
+// detour through fontconfig's fallback lists.
+TEST(JapaneseUiTest, AFaceIsNamedByTheInstalledFamilyItsSubstitutionDraws) {
+    const struct {
+        QString face;
+        QString installed;
+    } cases[] = {
+        {u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s}, {u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s},
+        {u"Verdana"_s, u"DejaVu Sans"_s},        {u"IPAexGothic"_s, u"IPAexGothic"_s},
+        {u"No Such Face"_s, u"No Such Face"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(installedFace(c.face), c.installed) << c.face.toStdString();
+        EXPECT_EQ(QFontInfo(QFont(installedFace(c.face))).family(),
+                  QFontInfo(QFont(c.face)).family())
+            << c.face.toStdString();
+    }
+    EXPECT_EQ(uiFont().family(), u"IPAPGothic"_s);
 }
 
 TEST(JapaneseUiTest, MessageBoxesTheFileDialogAndThePrinterSetupUseIt) {
