@@ -123,7 +123,7 @@ void TForm_Main::FormShow() {
     Edit_Cls();
     Edit_Cls_My();
     Memo1->clear();
-    Memo2->clear();
+    clearWrapBox();
     ReadSettings(settingsPath());
     // The stored paper kind chooses its printer and its group as if the operator had chosen it.
     // A broken registration is reported and the window still comes up ready to work. Making the
@@ -190,7 +190,7 @@ void TForm_Main::BitBtn_CLSClick() {
 
 void TForm_Main::BitBtn_MemoCLSClick() {
     Memo1->clear();
-    Memo2->clear();
+    clearWrapBox();
     Memo1Change();
 }
 

@@ -180,7 +180,9 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
+    /// The wrapping box of the transfer, never seen: it holds the lines whose rows the transfer
+    /// reads back. Made on first use, since its face and size load a font of their own.
+    QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
     QPushButton* BitBtn_WebHelp = nullptr;
@@ -275,6 +277,7 @@ private:
         return [this, handler] { runGuarded(*prompter_, [this, handler] { (this->*handler)(); }); };
     }
     void createPasteBox();
+    void clearWrapBox();
     void createDestination();
     void createSender();
     void createItemsAndPrinting();
@@ -291,6 +294,7 @@ private:
     void connectSenderHandlers();
     void connectPrinterHandlers();
     void connectDocumentHandlers();
+    QPlainTextEdit* wrapBox_ = nullptr;
     // The window's fixed size, 670 pixels high outside its frame.
     void setDesignedSize();
 

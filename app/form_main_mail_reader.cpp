@@ -79,7 +79,7 @@ void TForm_Main::recordUndoPoint() {
         .warning = Label_Warning->text(),
         .postalWarning = Label_PostalWarning->text(),
         .pasteBox = pasteBoxText(*Memo1),
-        .wrapBox = Memo2->toPlainText(),
+        .wrapBox = Memo2()->toPlainText(),
     };
     BitBtn_Undo->setEnabled(true);
 }
@@ -105,6 +105,6 @@ void TForm_Main::BitBtn_UndoClick() {
     Label_PostalWarning->setText(before.postalWarning);
     Label_PostalWarning->setToolTip(before.postalWarning);
     Memo1->setPlainText(before.pasteBox);
-    Memo2->setPlainText(before.wrapBox);
+    Memo2()->setPlainText(before.wrapBox);
     Edit_Zip->setFocus();
 }

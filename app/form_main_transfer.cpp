@@ -56,7 +56,7 @@ void TForm_Main::BitBtn_1Click() {
     }
     const WrapBoxMeasure wrapBox;
     const TransferOutcome outcome = TransferText(pasteBoxText(*Memo1), wrapBox.measure());
-    Memo2->setPlainText(outcome.wrapBox.join(u'\n'));
+    Memo2()->setPlainText(outcome.wrapBox.join(u'\n'));
     showFromFirstLine(*Memo1, outcome.pasteBox);
     if (outcome.noText) {
         prompter_->notify(noTextNotice());

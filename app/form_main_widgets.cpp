@@ -130,16 +130,6 @@ void TForm_Main::createPasteBox() {
     Memo1->setToolTip(
         u"ここにお届け先の住所、お名前等のテキストを貼り付けると、お届け先欄に転送が可能です　(15行以内に収まるようにして下さい)"_s);
 
-    // The wrapping box of the transfer: never seen, it holds the lines whose rows the transfer
-    // reads back (measured as this box would draw them).
-    Memo2 = place<QPlainTextEdit>(Panel3, "Memo2", QRect(0, 0, kWrapBoxWidth, 100));
-    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo2->setFont(wrapBoxFont());
-    Memo2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Memo2->setLineWidth(kWrapBoxBorder);
-    Memo2->document()->setDocumentMargin(kWrapBoxMargin);
-    Memo2->hide();
-
     Label8 = place<QLabel>(Panel3, "Label8", QRect(114, 116, 474, 13));
     Label8->setText(
         u"↑↑ここクリップボードから貼り付けが、可能です　(　15行以内に収めてください　)↑↑"_s);
@@ -161,6 +151,26 @@ void TForm_Main::createPasteBox() {
     BitBtn_MemoCLS->setIconSize(QSize(16, 16));
     BitBtn_MemoCLS->setToolTip(u"メモをクリアします"_s);
     setPixelFont(caption(Panel3, u"Memoｸﾘｱ"_s, QPoint(608, 113)), 11);
+}
+
+QPlainTextEdit* TForm_Main::Memo2() {
+    if (wrapBox_ == nullptr) {
+        // Measured as the transfer measures its rows (wrap_box_measure.h).
+        wrapBox_ = place<QPlainTextEdit>(Panel3, "Memo2", QRect(0, 0, kWrapBoxWidth, 100));
+        wrapBox_->hide();
+        wrapBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        wrapBox_->setFont(wrapBoxFont());
+        wrapBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        wrapBox_->setLineWidth(kWrapBoxBorder);
+        wrapBox_->document()->setDocumentMargin(kWrapBoxMargin);
+    }
+    return wrapBox_;
+}
+
+void TForm_Main::clearWrapBox() {
+    if (wrapBox_ != nullptr) {
+        wrapBox_->clear();
+    }
 }
 
 void TForm_Main::createDestination() {

@@ -1,6 +1,8 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -137,14 +139,23 @@ SingleInstance::~SingleInstance() {
         ::close(listener_);
         QFile::remove(socketPath_);
     }
+    if (lock_ >= 0) {
+        // Removed while still held, as the program's earlier versions, which took the lock with
+        // a lock file of their own making, expect.
+        QFile::remove(lockPath_);
+        ::close(lock_);
+    }
 }
 
 bool SingleInstance::becomePrimary() {
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    // A lock whose process is gone counts as stale at once.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(100)) {
-        lock_.reset();
+    lock_ = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
+    if (lock_ < 0) {
+        return true;
+    }
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock_);
+        lock_ = -1;
         return false;
     }
     // Holding the lock, any socket left there is a killed instance's.

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
+#include <mutex>
+#include <vector>
 
 #include "import/text_fold.h"
 
@@ -32,30 +34,26 @@ QString normalized(QStringView header) {
     return result;
 }
 
-// A list of words in their compared form.
+// A list of words, put in their compared form when first used: the program's start, which
+// builds every list, needs none of them.
 class Words {
 public:
-    Words(std::initializer_list<QStringView> words) {
-        for (const QStringView word : words) {
-            words_.append(normalized(word));
-        }
-        // The longest first, so that "お届け先" is found before "届け先".
-        std::stable_sort(words_.begin(), words_.end(),
-                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    }
+    Words(std::initializer_list<QStringView> words) : given_(words) {}
 
     bool foundIn(const QString& text) const {
-        return std::any_of(words_.begin(), words_.end(),
+        const QStringList& words = compared();
+        return std::any_of(words.begin(), words.end(),
                            [&text](const QString& word) { return text.contains(word); });
     }
-    bool equals(const QString& text) const { return words_.contains(text); }
+    bool equals(const QString& text) const { return compared().contains(text); }
     bool startOf(const QString& text) const {
-        return std::any_of(words_.begin(), words_.end(),
+        const QStringList& words = compared();
+        return std::any_of(words.begin(), words.end(),
                            [&text](const QString& word) { return text.startsWith(word); });
     }
     // Removes the first word found; true when one was.
     bool removeFrom(QString& text) const {
-        for (const QString& word : words_) {
+        for (const QString& word : compared()) {
             const qsizetype at = text.indexOf(word);
             if (at >= 0) {
                 text.remove(at, word.size());
@@ -66,7 +64,22 @@ public:
     }
 
 private:
-    QStringList words_;
+    const QStringList& compared() const {
+        std::call_once(comparedOnce_, [this] {
+            for (const QStringView word : given_) {
+                compared_.append(normalized(word));
+            }
+            // The longest first, so that "お届け先" is found before "届け先".
+            std::stable_sort(
+                compared_.begin(), compared_.end(),
+                [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        });
+        return compared_;
+    }
+
+    std::vector<QStringView> given_;
+    mutable std::once_flag comparedOnce_;
+    mutable QStringList compared_;
 };
 
 const Words kRecipient{u"お届け先", u"お届先",    u"届け先",   u"届先",

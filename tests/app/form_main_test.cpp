@@ -135,12 +135,12 @@ TEST_F(FormMainTest, PasteBoxClearEmptiesWithoutAskingAndTurnsGrey) {
     EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), grey);
     form.Memo1->setPlainText(u"\n"_s);
     EXPECT_NE(form.Memo1->palette().color(QPalette::Base), grey);
-    form.Memo2->setPlainText(u"折り返し"_s);
+    form.Memo2()->setPlainText(u"折り返し"_s);
 
     QTest::mouseClick(form.BitBtn_MemoCLS, Qt::LeftButton);
     EXPECT_TRUE(prompter.questions.isEmpty());
     EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
-    EXPECT_TRUE(form.Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(form.Memo2()->toPlainText().isEmpty());
     EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), grey);
 }
 

@@ -137,7 +137,7 @@ TEST_F(FormMainTransferTest, ALineWiderThanTheWrappingBoxComesBackAsTwoLines) {
     EXPECT_EQ(pasteBoxLines(), (QStringList{wide.left(50), wide.mid(50), u"山田 太郎"_s}));
     EXPECT_EQ(form.Edit_Add1->text(), wide.left(50));
     EXPECT_EQ(form.Edit_Add2->text(), wide.mid(50));
-    EXPECT_EQ(form.Memo2->toPlainText().split(u'\n').first(), wide);
+    EXPECT_EQ(form.Memo2()->toPlainText().split(u'\n').first(), wide);
 }
 
 TEST_F(FormMainTransferTest, EnteringThePasteBoxShowsItsGuidance) {

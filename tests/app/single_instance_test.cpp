@@ -110,6 +110,16 @@ TEST(SingleInstance, TheRunningInstanceIsAskedToComeToTheFrontAndConfirms) {
     }
 }
 
+// Without a lock to take there is no telling whether another instance runs: the program starts
+// rather than end without a word.
+TEST(SingleInstance, ALockFileThatCannotBeMadeDoesNotStopTheStart) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ASSERT_TRUE(QDir(runtime.path()).mkdir(u"◇rivo_single_instance_test.lock"_s));
+    SingleInstance instance(u"◇rivo_single_instance_test"_s);
+    EXPECT_TRUE(instance.becomePrimary());
+}
+
 TEST(SingleInstance, NobodyListeningIsNoConfirmation) {
     const QTemporaryDir runtime = privateRuntimeDir();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
