@@ -294,7 +294,6 @@ private:
     void connectSenderHandlers();
     void connectPrinterHandlers();
     void connectDocumentHandlers();
-    QPlainTextEdit* wrapBox_ = nullptr;
     // The window's fixed size, 670 pixels high outside its frame.
     void setDesignedSize();
 
@@ -351,6 +350,7 @@ private:
     PrinterSetupDialog* printerSetup_ = nullptr;
     QPointer<TForm_SLIP97YPrn> printPositionDialog_;
     QPointer<OrderListWindow> orderList_;
+    QPlainTextEdit* wrapBox_ = nullptr;  // Memo2, once made
     bool shown_ = false;
     bool painted_ = false;
     // While the window is being shown, making a printer current is left for after the first
