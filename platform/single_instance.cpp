@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -90,6 +93,19 @@ QByteArray readLine(int socket, const QDeadlineTimer& deadline) {
     return line;
 }
 
+// Names the holder as Qt's lock files do (process number, program, host), so that the program's
+// earlier versions, which took the lock with QLockFile, see a lock whose process has gone as
+// stale instead of as held for ever. False when it could not be written, which leaves them a lock
+// they cannot read, as before.
+bool writeHolder(int lock) {
+    const QByteArray holder =
+        QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+        QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+        QSysInfo::machineHostName().toUtf8() + '\n';
+    return ::ftruncate(lock, 0) == 0 &&
+           ::write(lock, holder.constData(), static_cast<size_t>(holder.size())) == holder.size();
+}
+
 // One instance that connected: reads its line, answers a raise request, and goes.
 class Asker : public QObject {
 public:
@@ -158,6 +174,7 @@ bool SingleInstance::becomePrimary() {
         lock_ = -1;
         return false;
     }
+    writeHolder(lock_);
     // Holding the lock, any socket left there is a killed instance's.
     QFile::remove(socketPath_);
     const std::optional<sockaddr_un> address = socketAddress(socketPath_);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,25 @@ TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
     ASSERT_TRUE(next.process.waitForStarted());
     EXPECT_FALSE(next.process.waitForFinished(1500)) << "the next start must keep running";
     EXPECT_EQ(next.process.state(), QProcess::Running);
+}
+
+// Earlier versions of the program took the lock with QLockFile: they must see a running instance
+// as holding it, and a killed one's lock as stale.
+TEST(SingleInstance, QLockFileSeesTheLockHeldWhileTheInstanceRunsAndStaleOnceItIsKilled) {
+    const QTemporaryDir runtime = privateRuntimeDir();
+    const QString lockPath = QDir(runtime.path()).filePath(appTitle() + u".lock"_s);
+    ProgramRun running(runtime.path());
+    ASSERT_TRUE(waitUntilListening(runtime.path()));
+    {
+        QLockFile earlierVersion(lockPath);
+        earlierVersion.setStaleLockTime(0);
+        EXPECT_FALSE(earlierVersion.tryLock(100));
+    }
+    running.process.kill();
+    running.process.waitForFinished();
+    QLockFile earlierVersion(lockPath);
+    earlierVersion.setStaleLockTime(0);
+    EXPECT_TRUE(earlierVersion.tryLock(100));
 }
 
 TEST(SingleInstance, AnotherUsersInstanceDoesNotCount) {
