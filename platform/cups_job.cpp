@@ -56,8 +56,8 @@ std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
 }  // namespace
 
 int submitCupsJob(QPrinter& printer, const QString& pdfFile, const QString& title) {
-    // A queue instance ("queue/instance") prints on its queue.
     const CupsLibrary& cups = cupsLibrary();
+    // A queue instance ("queue/instance") prints on its queue.
     const QByteArray queue = printer.printerName().section(u'/', 0, 0).toUtf8();
     cups_option_t* options = nullptr;
     int count = 0;

@@ -9,7 +9,7 @@
 /// live in the user's private runtime folder, so another user's instance can neither raise nor
 /// block this one. The lock is the system's lock on an open file, which goes with the process
 /// however it ends; the socket is a plain local socket: Qt Network and the libraries it loads
-/// would add a tenth to every start for one line of text.
+/// would add about a millisecond to every start for one line of text.
 class SingleInstance : public QObject {
     Q_OBJECT
 
