@@ -109,8 +109,8 @@ public:
     void SpeedButton_F7Click();
     /// The controls the print-position dialog reads and writes.
     PrintPositionFields printPositionFields() const;
-    /// The print-position dialog BitBtn_PrnSet2Click opens; it is created after this window.
-    void setPrintPositionDialog(TForm_SLIP97YPrn* dialog);
+    /// The print-position dialog BitBtn_PrnSet2Click opens, made when it is first opened.
+    TForm_SLIP97YPrn& printPositionDialog();
 
     // Delivery-note and receipt fields (form_main_documents.cpp).
     // The operator chose a paper kind: its printer, its group and its document number.
@@ -348,7 +348,7 @@ private:
     Prompter* prompter_ = nullptr;
     std::unique_ptr<PrinterSetupDialog> ownPrinterSetup_;
     PrinterSetupDialog* printerSetup_ = nullptr;
-    QPointer<TForm_SLIP97YPrn> printPositionDialog_;
+    TForm_SLIP97YPrn* printPositionDialog_ = nullptr;  // a child of the window, once made
     QPointer<OrderListWindow> orderList_;
     QPlainTextEdit* wrapBox_ = nullptr;  // Memo2, once made
     bool shown_ = false;

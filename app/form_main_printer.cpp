@@ -156,14 +156,16 @@ void TForm_Main::BitBtn_PrnSetClick() {
                              printer.paperSetup());
 }
 
-void TForm_Main::setPrintPositionDialog(TForm_SLIP97YPrn* dialog) {
-    printPositionDialog_ = dialog;
+TForm_SLIP97YPrn& TForm_Main::printPositionDialog() {
+    // Most days it is never opened: the start does not wait for its controls.
+    if (printPositionDialog_ == nullptr) {
+        printPositionDialog_ = new TForm_SLIP97YPrn(printPositionFields(), prompter(), this);
+    }
+    return *printPositionDialog_;
 }
 
 void TForm_Main::BitBtn_PrnSet2Click() {
-    if (printPositionDialog_ != nullptr) {
-        printPositionDialog_->ShowModal();
-    }
+    printPositionDialog().ShowModal();
 }
 
 void TForm_Main::SpeedButton_F6Click() {

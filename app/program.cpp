@@ -15,7 +15,6 @@
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
 #include "platform/working_folder.h"
-#include "print/form_slip97y_prn.h"
 
 namespace {
 
@@ -70,8 +69,6 @@ int runProgram(QApplication& application) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
 
     TForm_Main mainForm;
-    TForm_SLIP97YPrn printPosition(mainForm.printPositionFields(), mainForm.prompter(), &mainForm);
-    mainForm.setPrintPositionDialog(&printPosition);
     mainForm.setFilesFolder(*filesFolder);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
                      [&mainForm] { bringToFront(mainForm); });

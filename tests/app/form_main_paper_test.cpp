@@ -166,8 +166,6 @@ TEST_F(FormMainPaperTest, AChoiceNoLongerOfferedFallsBackToTheDefaultAndIsTold) 
 TEST_F(FormMainPaperTest, ThePrintPositionDialogKeepsThePaperKeys) {
     RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
     start();
-    TForm_SLIP97YPrn dialog(form->printPositionFields(), form->prompter(), form.get());
-    form->setPrintPositionDialog(&dialog);
     choose(4);
     registerTray(QPageSize::A5, u"Upper"_s, QPageLayout::Landscape);
     whenModal<TForm_SLIP97YPrn>([this](TForm_SLIP97YPrn& shown) {
@@ -181,7 +179,6 @@ TEST_F(FormMainPaperTest, ThePrintPositionDialogKeepsThePaperKeys) {
                                   u"\r\nrivoPrn_Top=30\r\nrivoPrn_Left=0\r\n"
                                   u"rivoPaperSize=A5\r\nrivoPaperSource=Upper\r\n"
                                   u"rivoOrientation=landscape\r\n"_s);
-    form->setPrintPositionDialog(nullptr);
 }
 
 TEST_F(FormMainPaperTest, ThePdfPrinterRegistersNoPaperItsPagesAreThePaperKinds) {

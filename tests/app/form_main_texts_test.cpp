@@ -38,7 +38,7 @@ TEST_F(WindowTextsTest, TheMainWindowShowsEveryTextInFull) {
 
 TEST_F(WindowTextsTest, ThePrintPositionDialogShowsEveryTextInFull) {
     start();
-    TForm_SLIP97YPrn dialog(form->printPositionFields(), prompter, form.get());
+    TForm_SLIP97YPrn& dialog = form->printPositionDialog();
     form->Label_Prn_Top->setText(u"-1200"_s);
     form->Label_Prn_Left->setText(u"123456789"_s);
     dialog.show();

@@ -46,9 +46,6 @@ protected:
         registered = u"[長３封筒(縦)]\r\nPrnNoIndex=%1\r\n"_s.arg(pdfNumber);
         writeRegistration(registered);
         form = std::make_unique<TForm_Main>(&prompter, &setup);
-        dialog = std::make_unique<TForm_SLIP97YPrn>(form->printPositionFields(), form->prompter(),
-                                                    form.get());
-        form->setPrintPositionDialog(dialog.get());
         ASSERT_TRUE(showStarted(*form));
         form->ComboBox_SEL->setCurrentIndex(3);
         Q_EMIT form->ComboBox_SEL->activated(3);
@@ -57,7 +54,6 @@ protected:
         form->Edit_Custo1->setText(u"山田太郎"_s);
     }
     void TearDown() override {
-        dialog.reset();
         form.reset();
         QDir::setCurrent(QDir::tempPath());
     }
@@ -107,7 +103,6 @@ protected:
     ScriptedPrompter prompter;
     ScriptedPrinterSetup setup;
     std::unique_ptr<TForm_Main> form;
-    std::unique_ptr<TForm_SLIP97YPrn> dialog;
     int pdfNumber = 0;
     QString registered;
     int prints = 0;
@@ -187,7 +182,7 @@ TEST_F(PrintPositionDialogTest, RegisteredOffsetsShowAtOnceAndMoveThePrintedPage
         QTest::keyClick(shown.BitBtn_MRGN, Qt::Key_Return);
     });
     EXPECT_EQ(prompter.questions, QStringList{u"印字位置調整の余白を登録しますか?"_s});
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(form->printPositionDialog().isVisible());
     EXPECT_EQ(offsets(), (QStringList{u"30"_s, u"-15"_s}));
     EXPECT_EQ(
         registration(),
