@@ -39,10 +39,6 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
         prompter = ownPrompter_.get();
     }
     prompter_ = prompter;
-    if (printerSetup == nullptr) {
-        ownPrinterSetup_ = std::make_unique<TPackPrinterSetupDialog>(this);
-        printerSetup = ownPrinterSetup_.get();
-    }
     printerSetup_ = printerSetup;
 
     setObjectName(u"Form_Main"_s);

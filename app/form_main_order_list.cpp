@@ -1,14 +1,16 @@
 // The order list: F9 and its button open it; it prints through this window's printer, paper
 // kind, sender and document numbers.
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QToolButton>
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/order_list_window.h"
+#include "app/printing_module.h"
+#include "app/program_printer.h"
 #include "app/slip_fields_of.h"
-#include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/pack_printer.h"
@@ -77,6 +79,7 @@ BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const B
 bool TForm_Main::previewOrderList(const std::vector<Order>& orders, QWidget* parent) {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    SlipPreviewDialog preview(printer, previewFields(printer), orders, firstNumber(*this), parent);
-    return preview.exec() == QDialog::Accepted;
+    const std::unique_ptr<QDialog> preview = printingModule().createPreview(
+        printer, previewFields(printer), orders, firstNumber(*this), parent);
+    return preview->exec() == QDialog::Accepted;
 }

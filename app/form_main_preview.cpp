@@ -1,9 +1,11 @@
 // The print preview: F12 and its button show the page F11 would print.
+#include <QDialog>
 #include <QToolButton>
 
 #include "app/form_main.h"
+#include "app/printing_module.h"
+#include "app/program_printer.h"
 #include "app/slip_fields_of.h"
-#include "app/slip_preview_dialog.h"
 #include "platform/pack_printer.h"
 #include "print/page_frame.h"
 
@@ -27,8 +29,9 @@ SlipFields TForm_Main::previewFields(const TPackPrinter& printer) const {
 void TForm_Main::SpeedButton_F12Click() {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    SlipPreviewDialog preview(printer, previewFields(printer), this);
-    if (preview.exec() == QDialog::Accepted) {
+    const std::unique_ptr<QDialog> preview =
+        printingModule().createPreview(printer, previewFields(printer), {}, 0, this);
+    if (preview->exec() == QDialog::Accepted) {
         SpeedButton_F11Click();
     }
 }

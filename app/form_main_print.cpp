@@ -9,6 +9,7 @@
 #include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/program_printer.h"
 #include "app/slip_fields_of.h"
 #include "controls/num_edit.h"
 #include "platform/guarded.h"

@@ -3,13 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 #include <utility>
 
 #include "app/form_main.h"
 #include "app/main_settings.h"
+#include "app/printing_module.h"
+#include "app/program_printer.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
 #include "platform/ini_file.h"
@@ -60,6 +61,11 @@ void TForm_Main::connectPrinterHandlers() {
 }
 
 PrinterSetupDialog& TForm_Main::printerSetup() {
+    // The system's print dialog comes with the printing library, loaded when first needed.
+    if (printerSetup_ == nullptr) {
+        ownPrinterSetup_ = printingModule().createPrinterSetupDialog(this);
+        printerSetup_ = ownPrinterSetup_.get();
+    }
     return *printerSetup_;
 }
 
@@ -112,7 +118,7 @@ void TForm_Main::SpeedButton_PRNSETClick() {
     try {
         showList(ComboBox2, printer.PaperSizeNames(), printer.PaperSizeIndex());
         if (ComboBox2->currentIndex() >= 0 &&
-            printer.device().pageLayout().orientation() == QPageLayout::Landscape) {
+            printer.pageLayout().orientation() == QPageLayout::Landscape) {
             ComboBox2->setEditText(ComboBox2->currentText() + u" (横)"_s);
         }
     } catch (const EPackPrinter&) {

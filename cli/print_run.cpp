@@ -20,8 +20,8 @@
 #include "platform/folder_file.h"
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
-#include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
 #include "print/printer_registration.h"
@@ -191,7 +191,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     const PrinterRegistration registration =
         readPrinterRegistration(IniFile(registrationPath(folder)), options.paperKind);
     const SlipFields base = baseFields(options, folder, settings, registration);
-    TPackPrinter printer(std::make_shared<FixedPdfLocation>(
+    SystemPackPrinter printer(std::make_shared<FixedPdfLocation>(
         options.pdfFile ? QFileInfo(*options.pdfFile).absoluteFilePath() : QString()));
     const QString destination = choosePrinter(printer, options, registration);
 

@@ -17,7 +17,8 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "platform/pack_printer.h"
+#include "app/program_printer.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -117,7 +118,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
+    SystemPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
     ScopedPrinter installed{printer};
     ScriptedPrinterSetup setup;
     std::unique_ptr<TForm_Main> form;

@@ -13,8 +13,9 @@
 #include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/program_printer.h"
 #include "controls/num_edit.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/form_start.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -78,7 +79,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     ScopedPrinter installed{printer};
     ScriptedPrompter prompter;
     ScriptedPrinterSetup setup;

@@ -14,10 +14,11 @@
 #include <memory>
 
 #include "app/form_main.h"
+#include "app/program_printer.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
 #include "platform/cups_options.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/form_slip97y_prn.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/modal.h"
@@ -84,7 +85,7 @@ TEST_F(FormMainPaperTest, RegisteredTrayAndOrientationComeBackAfterARestart) {
     // object starts on the stored paper kind.
     form->close();
     form.reset();
-    TPackPrinter restarted{std::make_shared<ScriptedPdfLocation>()};
+    SystemPackPrinter restarted{std::make_shared<ScriptedPdfLocation>()};
     const ScopedPrinter installedAgain(restarted);
     start();
     ASSERT_EQ(form->ComboBox_SEL->currentText(), kSideways);

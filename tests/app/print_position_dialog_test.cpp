@@ -18,9 +18,10 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/program_printer.h"
 #include "controls/num_edit.h"
 #include "platform/cp932.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/form_slip97y_prn.h"
 #include "tests/support/form_start.h"
 #include "tests/support/modal.h"
@@ -98,7 +99,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     ScopedPrinter installed{printer};
     ScriptedPrompter prompter;
     ScriptedPrinterSetup setup;

@@ -10,7 +10,7 @@
 
 #include "import/order_file.h"
 #include "platform/font_substitutions.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
 #include "tests/support/generated_orders.h"
@@ -55,7 +55,7 @@ void CsvToPdf(benchmark::State& state) {
     }
     auto location = std::make_shared<ScriptedPdfLocation>();
     location->answer = folder.filePath(u"orders.pdf"_s);
-    TPackPrinter printer(location);
+    SystemPackPrinter printer(location);
     printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
     SlipFields base;
     base.paperKind = kind;

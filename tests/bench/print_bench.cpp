@@ -12,9 +12,10 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/program_printer.h"
 #include "app/slip_fields_of.h"
 #include "app/slip_preview_dialog.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "tests/bench/qt_benchmark_main.h"
@@ -48,7 +49,7 @@ void PrintToPdf(benchmark::State& state) {
     QTemporaryDir folder;
     auto location = std::make_shared<ScriptedPdfLocation>();
     location->answer = folder.filePath(u"slip.pdf"_s);
-    TPackPrinter printer(location);
+    SystemPackPrinter printer(location);
     printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
     ScopedPrinter installed(printer);
     ScriptedPrompter prompter;
@@ -86,7 +87,7 @@ protected:
 void openPreview(benchmark::State& state, const QString& printerName) {
     const int kind = static_cast<int>(state.range(0));
     state.SetLabel((paperKindTexts().at(kind) + u" "_s + printerName).toStdString());
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     const qsizetype number = printer.PrinterNames().indexOf(printerName);
     if (number < 0) {
         state.SkipWithError("printer missing");

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "app/form_main.h"
+#include "app/program_printer.h"
 #include "platform/cp932.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "tests/bench/qt_benchmark_main.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
@@ -62,7 +63,7 @@ public:
     const ScriptedPrompter& prompter() const { return prompter_; }
 
 private:
-    TPackPrinter printer_{std::make_shared<ScriptedPdfLocation>()};
+    SystemPackPrinter printer_{std::make_shared<ScriptedPdfLocation>()};
     ScopedPrinter installed_;
     ScriptedPrompter prompter_;
     std::unique_ptr<TForm_Main> form_;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "tests/cli/rivo_print_run.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_reader.h"
@@ -63,7 +63,7 @@ TEST(RivoPrintInterrupt, CtrlCLeavesNoPartialPdf) {
 }
 
 TEST(RivoPrintInterrupt, CtrlCLeavesNoJob) {
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
     QTemporaryDir folder;
     writeBytes(folder.filePath(u"orders.csv"_s), generatedOrders(kLongJob));
@@ -87,7 +87,7 @@ TEST(RivoPrintInterrupt, CtrlCLeavesNoJob) {
 }
 
 TEST(RivoPrintCups, AThousandPageJobComesOutOfTheQueueWhole) {
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
     constexpr int kPages = 1000;
     QTemporaryDir folder;

@@ -7,7 +7,7 @@
 
 #include "app/sender_file.h"
 #include "platform/ini_file.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/printer_registration.h"
 #include "tests/cli/rivo_print_run.h"
 #include "tests/support/cups_test_queues.h"
@@ -221,7 +221,7 @@ void registerPrinter(const QString& folder, const QString& kind, int number) {
 }
 
 TEST_F(RivoPrintTest, AKindRegisteredOnThePdfPrinterNeedsPdf) {
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     registerPrinter(folder.path(), u"長３封筒(縦)"_s,
                     static_cast<int>(printer.PrinterNames().size()) - 1);
     const PrintRun result = run({u"--kind"_s, u"3"_s, fixture(u"shopify_orders_bom.csv"_s)});
@@ -238,7 +238,7 @@ TEST_F(RivoPrintTest, AKindRegisteredOnThePdfPrinterNeedsPdf) {
 }
 
 TEST_F(RivoPrintTest, PrintsOnTheRegisteredQueueOrTheOneNamedAsOneJob) {
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     const QStringList names = printer.PrinterNames();
     RIVO_NEED_CUPS_TEST_QUEUES(names);
     registerPrinter(folder.path(), u"長３封筒(横)"_s,

@@ -12,8 +12,8 @@
 
 #include "platform/font_substitutions.h"
 #include "platform/japanese_ui.h"
-#include "platform/pack_printer.h"
 #include "platform/printer_setup_dialog.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"
 
@@ -72,7 +72,7 @@ TEST(JapaneseUiTest, MessageBoxesTheFileDialogAndThePrinterSetupUseIt) {
     const QFileDialog files(nullptr, u"PDFファイルに保存"_s, {}, u"PDFファイル (*.pdf)"_s);
     expectUiFace(files);
 
-    TPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
+    SystemPackPrinter printer(std::make_shared<ScriptedPdfLocation>());
     printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
     const std::unique_ptr<QPrinter> device = printer.setupDevice();
     const std::unique_ptr<QPrintDialog> setup = TPackPrinterSetupDialog::create(*device, nullptr);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/page_frame.h"
 #include "print/print_job.h"
 #include "tests/support/pdf_placement.h"
@@ -88,7 +88,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
 };
 
 TEST_P(PrintedA5Slip, TitleAmountAndDateStandWhereTheTablePutsThemWithinOneDot) {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/app_error.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
 #include "print/paper_page.h"
@@ -204,7 +204,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
 };
 
 class OrderPagesInPdf : public OrderBatchPrint,

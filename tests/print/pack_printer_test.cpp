@@ -5,16 +5,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPrintEngine>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -38,7 +38,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
 };
 
 TEST_F(PackPrinterTest, ListsTheSystemPrintersByNameThenThePdfPrinter) {
@@ -367,18 +367,6 @@ TEST_F(PackPrinterTest, TakesOverTheChoiceOfASetupDialogOnlyWhenAsked) {
     device->setOutputFormat(QPrinter::PdfFormat);
     printer.adoptSetup(std::move(device));
     EXPECT_EQ(printer.Index(), pdfNumber());
-}
-
-TEST(Printer, IsTheSystemPrinterUnlessOneIsInstalled) {
-    TPackPrinter& system = Printer();
-    EXPECT_EQ(&Printer(), &system);
-    EXPECT_EQ(system.PrinterNames().constLast(), TPackPrinter::pdfPrinterName());
-    {
-        TPackPrinter own(std::make_shared<ScriptedPdfLocation>());
-        const ScopedPrinter installed(own);
-        EXPECT_EQ(&Printer(), &own);
-    }
-    EXPECT_EQ(&Printer(), &system);
 }
 
 // Answers the save dialog once it shows: picks fileName (none keeps the suggestion) or cancels.

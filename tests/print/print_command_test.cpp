@@ -19,8 +19,9 @@
 #include "app/date_picker.h"
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
+#include "app/program_printer.h"
 #include "platform/ini_file.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
 #include "print/printer_registration.h"
 #include "tests/support/cups_test_queues.h"
@@ -80,7 +81,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     ScopedPrinter installed{printer};
     ScriptedPrompter prompter;
     TForm_Main form{&prompter};
@@ -309,7 +310,7 @@ TEST(PrintAtStart, PrintBeforeTheFirstPaintGoesToTheRegisteredPrinter) {
     const auto location = std::make_shared<ScriptedPdfLocation>();
     const QString pdf = folder.filePath(u"slip.pdf"_s);
     location->answer = pdf;
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     ScopedPrinter installed{printer};
     const int pdfNumber = static_cast<int>(printer.PrinterNames().size()) - 1;
     const QString registration = registrationPath(QDir::currentPath());

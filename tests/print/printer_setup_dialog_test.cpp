@@ -14,8 +14,8 @@
 #include <QTranslator>
 
 #include "platform/japanese_translation.h"
-#include "platform/pack_printer.h"
 #include "platform/printer_setup_dialog.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/modal.h"
 #include "tests/support/qstring_printer.h"
@@ -91,7 +91,7 @@ protected:
         return shown;
     }
 
-    TPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
+    SystemPackPrinter printer{std::make_shared<ScriptedPdfLocation>()};
     TPackPrinterSetupDialog setup{nullptr};
 };
 

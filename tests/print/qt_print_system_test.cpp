@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
@@ -48,7 +48,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     QStringList names;
     QStringList queues;
 };

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "app/form_main.h"
-#include "platform/pack_printer.h"
+#include "app/program_printer.h"
+#include "platform/system_pack_printer.h"
 #include "tests/support/form_start.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"
@@ -39,7 +40,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<ScriptedPdfLocation> location = std::make_shared<ScriptedPdfLocation>();
-    TPackPrinter printer{location};
+    SystemPackPrinter printer{location};
     ScopedPrinter installed{printer};
     ScriptedPrompter prompter;
     ScriptedPrinterSetup setup;

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "platform/ini_file.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
 #include "print/printer_registration.h"
 #include "tests/support/pdf_reader.h"
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
     // The shop registered the PDF printer for the sideways naga 3 envelope some day before.
-    const TPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
+    const SystemPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
     const int pdfNumber = static_cast<int>(printers.PrinterNames().size()) - 1;
     const QString kind = paperKindTexts().at(4);
     writePrinterRegistration(IniFile(registrationPath(shop.path())), kind,
@@ -251,7 +251,7 @@ TEST_F(OperatorWalkTest, PasteTransferChoosePrintAndClose) {
 }
 
 TEST_F(OperatorWalkTest, F9OpensTheOrderListWhichPrintsAShopExport) {
-    const TPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
+    const SystemPackPrinter printers(std::make_shared<ScriptedPdfLocation>());
     const int pdfNumber = static_cast<int>(printers.PrinterNames().size()) - 1;
     writePrinterRegistration(IniFile(registrationPath(shop.path())), paperKindTexts().at(4),
                              TPackPrinter::pdfPrinterName(),

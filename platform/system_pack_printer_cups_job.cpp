@@ -5,24 +5,24 @@
 
 #include "platform/cups_job.h"
 #include "platform/cups_paper_sources.h"
-#include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
-#include "platform/pack_printer_job.h"
+#include "platform/system_pack_printer.h"
+#include "platform/system_pack_printer_job.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-PageCanvas& TPackPrinter::Canvas() {
+PageCanvas& SystemPackPrinter::Canvas() {
     return canvas_;
 }
 
-const PaperSources& TPackPrinter::currentPaperSources() const {
+const PaperSources& SystemPackPrinter::currentPaperSources() const {
     if (!paperSources_) {
         paperSources_ = cupsPaperSources(currentName_);
     }
     return *paperSources_;
 }
 
-void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
+void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     std::unique_ptr<Job> job = openJob(title, pdfSuggestion);
     if (job->pdfTarget.isEmpty()) {
         // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
@@ -42,12 +42,12 @@ void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) 
     canvas_.attach(&job_->painter, DPI().y);
 }
 
-void TPackPrinter::Newpage() {
+void SystemPackPrinter::Newpage() {
     requireJob();
     breakPage();
 }
 
-void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
+void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
     // The spool file is complete: the last moment the job can still be taken back whole.
     abortIfCanceled(cancelRequested);
@@ -66,7 +66,7 @@ void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     }
 }
 
-void TPackPrinter::Abort() {
+void SystemPackPrinter::Abort() {
     if (job_ == nullptr) {
         return;
     }
@@ -76,7 +76,7 @@ void TPackPrinter::Abort() {
     releaseSpoolFile();
 }
 
-void TPackPrinter::releaseSpoolFile() {
+void SystemPackPrinter::releaseSpoolFile() {
     // A system printer goes back to printing through its queue; the PDF printer keeps its
     // format, which an empty file name would turn into the system's default printer.
     if (currentName_ != pdfPrinterName()) {

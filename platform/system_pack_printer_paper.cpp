@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/cups_options.h"
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,12 +50,12 @@ std::optional<QPageSize> customPaperSize(const QString& key) {
 
 }  // namespace
 
-QPageSize TPackPrinter::defaultPaperSize() const {
+QPageSize SystemPackPrinter::defaultPaperSize() const {
     const QPageSize size = QPrinterInfo::printerInfo(currentName_).defaultPageSize();
     return size.isValid() ? size : QPageSize(QPageSize::A4);
 }
 
-std::optional<QPageSize> TPackPrinter::offeredPaperSize(const QString& key) const {
+std::optional<QPageSize> SystemPackPrinter::offeredPaperSize(const QString& key) const {
     const QList<QPageSize>& sizes = currentPaperSizes();
     const auto found = std::find_if(sizes.begin(), sizes.end(),
                                     [&key](const QPageSize& size) { return size.key() == key; });
@@ -68,7 +68,7 @@ std::optional<QPageSize> TPackPrinter::offeredPaperSize(const QString& key) cons
     return std::nullopt;
 }
 
-PaperSetup TPackPrinter::paperSetup() const {
+PaperSetup SystemPackPrinter::paperSetup() const {
     requirePresent();
     if (pdfIsCurrent()) {
         return {QString(), QString(), QString()};
@@ -80,7 +80,7 @@ PaperSetup TPackPrinter::paperSetup() const {
             orientationKeyword(layout.orientation())};
 }
 
-PaperSetup TPackPrinter::applyPaperSetup(const PaperSetup& setup) {
+PaperSetup SystemPackPrinter::applyPaperSetup(const PaperSetup& setup) {
     requirePresent();
     requireNoJob();
     PaperSetup notOffered;

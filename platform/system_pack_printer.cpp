@@ -1,4 +1,4 @@
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +13,8 @@
 
 #include "platform/cups_options.h"
 #include "platform/pack_printer_errors.h"
-#include "platform/pack_printer_job.h"
 #include "platform/pdf_printer_name.h"
+#include "platform/system_pack_printer_job.h"
 #include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,9 +23,6 @@ namespace {
 
 // How long one look at the print system's printers serves.
 constexpr int kSystemPrintersFreshMs = 1000;
-
-TPackPrinter* installedPrinter = nullptr;
-TPackPrinter* systemPrinter = nullptr;
 
 // Names that differ only in case stay in a fixed order among themselves.
 bool byName(const QString& a, const QString& b) {
@@ -60,20 +57,16 @@ QString pdfFileNameFor(const QString& title) {
 
 }  // namespace
 
-TPackPrinter::TPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation)
+SystemPackPrinter::SystemPackPrinter(std::shared_ptr<PdfSaveLocation> pdfLocation)
     : pdfLocation_(std::move(pdfLocation)), canvas_([this] { breakPage(); }) {
     makeCurrent(defaultPrinterName(PrinterNames()));
 }
 
-TPackPrinter::~TPackPrinter() {
+SystemPackPrinter::~SystemPackPrinter() {
     Abort();
 }
 
-QString TPackPrinter::pdfPrinterName() {
-    return kPdfPrinterName.toString();
-}
-
-const TPackPrinter::SystemPrinters& TPackPrinter::systemPrinters() const {
+const SystemPackPrinter::SystemPrinters& SystemPackPrinter::systemPrinters() const {
     if (!systemPrinters_ || systemPrinters_->freshUntil.hasExpired()) {
         QStringList names = QPrinterInfo::availablePrinterNames();
         std::sort(names.begin(), names.end(), byName);
@@ -83,24 +76,24 @@ const TPackPrinter::SystemPrinters& TPackPrinter::systemPrinters() const {
     return *systemPrinters_;
 }
 
-const QList<QPageSize>& TPackPrinter::currentPaperSizes() const {
+const QList<QPageSize>& SystemPackPrinter::currentPaperSizes() const {
     if (!paperSizes_) {
         paperSizes_ = paperSizesOf(currentName_);
     }
     return *paperSizes_;
 }
 
-QStringList TPackPrinter::PrinterNames() const {
+QStringList SystemPackPrinter::PrinterNames() const {
     QStringList names = systemPrinters().names;
     names.append(pdfPrinterName());
     return names;
 }
 
-int TPackPrinter::Index() const {
+int SystemPackPrinter::Index() const {
     return static_cast<int>(PrinterNames().indexOf(currentName_));
 }
 
-void TPackPrinter::setIndex(int number) {
+void SystemPackPrinter::setIndex(int number) {
     requireNoJob();
     const QStringList names = PrinterNames();
     if (number < -1 || number >= names.size()) {
@@ -112,20 +105,20 @@ void TPackPrinter::setIndex(int number) {
     }
 }
 
-PrinterDpi TPackPrinter::DPI() const {
+PrinterDpi SystemPackPrinter::DPI() const {
     return {printer_->logicalDpiX(), printer_->logicalDpiY()};
 }
 
-quint16 TPackPrinter::Scale() const {
+quint16 SystemPackPrinter::Scale() const {
     return 100;
 }
 
-QString TPackPrinter::defaultPrinterName(const QStringList& names) const {
+QString SystemPackPrinter::defaultPrinterName(const QStringList& names) const {
     const QString& systemDefault = systemPrinters().defaultName;
     return names.contains(systemDefault) ? systemDefault : names.constFirst();
 }
 
-std::unique_ptr<QPrinter> TPackPrinter::createDevice(const QString& name) const {
+std::unique_ptr<QPrinter> SystemPackPrinter::createDevice(const QString& name) const {
     std::unique_ptr<QPrinter> printer;
     if (name == pdfPrinterName()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -144,31 +137,35 @@ std::unique_ptr<QPrinter> TPackPrinter::createDevice(const QString& name) const 
     return printer;
 }
 
-void TPackPrinter::makeCurrent(const QString& name) {
+void SystemPackPrinter::makeCurrent(const QString& name) {
     printer_ = createDevice(name);
     currentName_ = name;
     paperSizes_.reset();
     paperSources_.reset();
 }
 
-bool TPackPrinter::pdfIsCurrent() const {
+QPageLayout SystemPackPrinter::pageLayout() const {
+    return printer_->pageLayout();
+}
+
+bool SystemPackPrinter::pdfIsCurrent() const {
     return currentName_ == pdfPrinterName();
 }
 
-void TPackPrinter::setPdfPageLayout(const QPageLayout& layout) {
+void SystemPackPrinter::setPdfPageLayout(const QPageLayout& layout) {
     requireNoJob();
     if (pdfIsCurrent()) {
         printer_->setPageLayout(layout);
     }
 }
 
-void TPackPrinter::requirePresent() const {
+void SystemPackPrinter::requirePresent() const {
     if (!pdfIsCurrent() && !systemPrinters().names.contains(currentName_)) {
         throw EPackPrinter(u"プリンタ %1 が見つかりません"_s.arg(currentName_));
     }
 }
 
-QList<QPageSize> TPackPrinter::offeredPaperSizes() const {
+QList<QPageSize> SystemPackPrinter::offeredPaperSizes() const {
     QList<QPageSize> sizes = currentPaperSizes();
     const QPageSize inUse = printer_->pageLayout().pageSize();
     if (pdfIsCurrent() && std::none_of(sizes.begin(), sizes.end(), [&inUse](const QPageSize& size) {
@@ -179,7 +176,7 @@ QList<QPageSize> TPackPrinter::offeredPaperSizes() const {
     return sizes;
 }
 
-QStringList TPackPrinter::PaperSizeNames() const {
+QStringList SystemPackPrinter::PaperSizeNames() const {
     requirePresent();
     QStringList names;
     for (const QPageSize& size : offeredPaperSizes()) {
@@ -188,7 +185,7 @@ QStringList TPackPrinter::PaperSizeNames() const {
     return names;
 }
 
-int TPackPrinter::PaperSizeIndex() const {
+int SystemPackPrinter::PaperSizeIndex() const {
     requirePresent();
     const QList<QPageSize> sizes = offeredPaperSizes();
     const QPageSize inUse = printer_->pageLayout().pageSize();
@@ -204,12 +201,12 @@ int TPackPrinter::PaperSizeIndex() const {
                : position([&inUse](const QPageSize& size) { return size.isEquivalentTo(inUse); });
 }
 
-QStringList TPackPrinter::BinNames() const {
+QStringList SystemPackPrinter::BinNames() const {
     requirePresent();
     return pdfIsCurrent() ? QStringList() : currentPaperSources().names;
 }
 
-int TPackPrinter::BinIndex() const {
+int SystemPackPrinter::BinIndex() const {
     requirePresent();
     if (pdfIsCurrent()) {
         return -1;
@@ -220,7 +217,7 @@ int TPackPrinter::BinIndex() const {
         sources.keywords.indexOf(chosen.isEmpty() ? sources.defaultKeyword : chosen));
 }
 
-std::unique_ptr<QPrinter> TPackPrinter::setupDevice() const {
+std::unique_ptr<QPrinter> SystemPackPrinter::setupDevice() const {
     std::unique_ptr<QPrinter> device = createDevice(currentName_);
     device->setPageLayout(printer_->pageLayout());
     device->setCopyCount(printer_->copyCount());
@@ -232,7 +229,7 @@ std::unique_ptr<QPrinter> TPackPrinter::setupDevice() const {
     return device;
 }
 
-void TPackPrinter::adoptSetup(std::unique_ptr<QPrinter> device) {
+void SystemPackPrinter::adoptSetup(std::unique_ptr<QPrinter> device) {
     requireNoJob();
     const QString name =
         device->outputFormat() == QPrinter::PdfFormat ? pdfPrinterName() : device->printerName();
@@ -247,28 +244,28 @@ void TPackPrinter::adoptSetup(std::unique_ptr<QPrinter> device) {
     currentName_ = name;
 }
 
-void TPackPrinter::requireNoJob() const {
+void SystemPackPrinter::requireNoJob() const {
     if (job_ != nullptr) {
         throw EPackPrinter(u"印刷中です。印刷が終わってから操作してください"_s);
     }
 }
 
-void TPackPrinter::abortIfCanceled(const std::function<bool()>& cancelRequested) {
+void SystemPackPrinter::abortIfCanceled(const std::function<bool()>& cancelRequested) {
     if (cancelRequested && cancelRequested()) {
         Abort();
         throw EPackPrinterCanceled(u"印刷を中止しました"_s);
     }
 }
 
-TPackPrinter::Job& TPackPrinter::requireJob() const {
+SystemPackPrinter::Job& SystemPackPrinter::requireJob() const {
     if (job_ == nullptr) {
         throw EPackPrinter(u"印刷ジョブが開かれていません"_s);
     }
     return *job_;
 }
 
-std::unique_ptr<TPackPrinter::Job> TPackPrinter::openJob(const QString& title,
-                                                         const QString& pdfSuggestion) {
+std::unique_ptr<SystemPackPrinter::Job> SystemPackPrinter::openJob(const QString& title,
+                                                                   const QString& pdfSuggestion) {
     requireNoJob();
     savedPdfFile_.clear();
     auto job = std::make_unique<Job>();
@@ -290,33 +287,10 @@ std::unique_ptr<TPackPrinter::Job> TPackPrinter::openJob(const QString& title,
     return job;
 }
 
-void TPackPrinter::breakPage() {
+void SystemPackPrinter::breakPage() {
     if (!printer_->newPage()) {
         throw EPackPrinter(u"改ページできません"_s);
     }
-}
-
-TPackPrinter& Printer() {
-    if (installedPrinter != nullptr) {
-        return *installedPrinter;
-    }
-    if (systemPrinter == nullptr) {
-        systemPrinter = new TPackPrinter(std::make_shared<FileDialogPdfSaveLocation>());
-        // Printer devices must go before the application object does.
-        qAddPostRoutine([] {
-            delete systemPrinter;
-            systemPrinter = nullptr;
-        });
-    }
-    return *systemPrinter;
-}
-
-ScopedPrinter::ScopedPrinter(TPackPrinter& printer) : previous_(installedPrinter) {
-    installedPrinter = &printer;
-}
-
-ScopedPrinter::~ScopedPrinter() {
-    installedPrinter = previous_;
 }
 
 std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QString& suffix) {

@@ -4,34 +4,34 @@
 // to list, and a registered one is reported as not offered.
 #include <QPrinter>
 
-#include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
-#include "platform/pack_printer_job.h"
+#include "platform/system_pack_printer.h"
+#include "platform/system_pack_printer_job.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-PageCanvas& TPackPrinter::Canvas() {
+PageCanvas& SystemPackPrinter::Canvas() {
     return recording_;
 }
 
-const PaperSources& TPackPrinter::currentPaperSources() const {
+const PaperSources& SystemPackPrinter::currentPaperSources() const {
     if (!paperSources_) {
         paperSources_.emplace();
     }
     return *paperSources_;
 }
 
-void TPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
+void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     job_ = openJob(title, pdfSuggestion);
     recording_.start();
 }
 
-void TPackPrinter::Newpage() {
+void SystemPackPrinter::Newpage() {
     requireJob();
     recording_.Newpage();
 }
 
-void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
+void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     requireJob();
     abortIfCanceled(cancelRequested);
     const std::unique_ptr<Job> job = std::move(job_);
@@ -73,7 +73,7 @@ void TPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     }
 }
 
-void TPackPrinter::Abort() {
+void SystemPackPrinter::Abort() {
     if (job_ == nullptr) {
         return;
     }

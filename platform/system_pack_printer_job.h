@@ -7,9 +7,9 @@
 #include <QTemporaryFile>
 #include <memory>
 
-#include "platform/pack_printer.h"
+#include "platform/system_pack_printer.h"
 
-struct TPackPrinter::Job {
+struct SystemPackPrinter::Job {
     QPainter painter;
     QString title;
     // The job is drawn into this file; it is removed with the job.
