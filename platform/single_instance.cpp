@@ -102,8 +102,11 @@ bool writeHolder(int lock) {
         QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
         QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
         QSysInfo::machineHostName().toUtf8() + '\n';
-    return ::ftruncate(lock, 0) == 0 &&
-           ::write(lock, holder.constData(), static_cast<size_t>(holder.size())) == holder.size();
+    // Written over an earlier holder's name and cut to its own length: emptying the file first
+    // frees its block, which on a disk-backed runtime folder costs more than all the rest.
+    const auto size = static_cast<ssize_t>(holder.size());
+    return ::pwrite(lock, holder.constData(), holder.size(), 0) == size &&
+           ::ftruncate(lock, size) == 0;
 }
 
 // One instance that connected: reads its line, answers a raise request, and goes.

@@ -76,16 +76,26 @@ TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
 }
 
 // Earlier versions of the program took the lock with QLockFile: they must see a running instance
-// as holding it, and a killed one's lock as stale.
+// as holding it, and a killed one's lock as stale, whatever longer name the file held before.
 TEST(SingleInstance, QLockFileSeesTheLockHeldWhileTheInstanceRunsAndStaleOnceItIsKilled) {
     const QTemporaryDir runtime = privateRuntimeDir();
     const QString lockPath = QDir(runtime.path()).filePath(appTitle() + u".lock"_s);
+    QFile earlierHolder(lockPath);
+    ASSERT_TRUE(earlierHolder.open(QIODevice::WriteOnly));
+    earlierHolder.write("4194303\nrivo_lbl_post of a much earlier start\nhost.of.a.long.name\n");
+    earlierHolder.close();
     ProgramRun running(runtime.path());
     ASSERT_TRUE(waitUntilListening(runtime.path()));
     {
         QLockFile earlierVersion(lockPath);
         earlierVersion.setStaleLockTime(0);
         EXPECT_FALSE(earlierVersion.tryLock(100));
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        ASSERT_TRUE(earlierVersion.getLockInfo(&pid, &host, &program));
+        EXPECT_EQ(pid, running.process.processId());
+        EXPECT_EQ(program, QFileInfo(QString::fromUtf8(RIVO_PROGRAM_PATH)).fileName());
     }
     running.process.kill();
     running.process.waitForFinished();
