@@ -26,8 +26,6 @@ TNumEdit::TNumEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    createEditPopup();
-    popupMenu_ = editPopup_;
     resize(kInitialSize);
     frameChanged();
     fontChanged();

@@ -100,8 +100,9 @@ public:
     /// Tab reaches the field [true]; a click focuses it either way.
     bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
     void setTabStop(bool stop) { setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus); }
-    /// The field's own editing menu unless the owner gives another.
-    QMenu* PopupMenu() const;
+    /// The field's own editing menu, made when it is first asked for, unless the owner gives
+    /// another (none: the field shows no menu).
+    QMenu* PopupMenu();
     void setPopupMenu(QMenu* menu);
 
     // Operations; Clear, Cut, Undo and the paste change the value without a width test.
@@ -150,7 +151,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void createEditPopup();
+    // The own editing menu, made on first use: most fields never show it.
+    QMenu& editPopup();
     void prepareEditPopup();
     bool handleKeyDown(const QKeyEvent& event);
     void handleCharacter(QChar c);
@@ -195,5 +197,6 @@ private:
 
     QMenu* editPopup_ = nullptr;
     std::array<QAction*, 8> editPopupItems_{};
-    QPointer<QMenu> popupMenu_;
+    bool ownPopupMenu_ = true;
+    QPointer<QMenu> popupMenu_;  // the owner's, unless the own one is in use
 };

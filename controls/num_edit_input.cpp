@@ -83,7 +83,10 @@ bool isEditingKey(const QKeyEvent& event) {
 
 // ---- popup menu ----
 
-void TNumEdit::createEditPopup() {
+QMenu& TNumEdit::editPopup() {
+    if (editPopup_ != nullptr) {
+        return *editPopup_;
+    }
     editPopup_ = new QMenu(this);
     const auto add = [this](int number, const QString& caption, auto action) {
         QAction* item = editPopup_->addAction(caption);
@@ -104,14 +107,17 @@ void TNumEdit::createEditPopup() {
     });
     separator(6);
     add(7, u"すべて選択(&A)"_s, [this] { SelectAll(); });
+    return *editPopup_;
 }
 
-QMenu* TNumEdit::PopupMenu() const {
-    return popupMenu_;
+QMenu* TNumEdit::PopupMenu() {
+    return ownPopupMenu_ ? &editPopup() : popupMenu_.data();
 }
 
 void TNumEdit::setPopupMenu(QMenu* menu) {
-    popupMenu_ = menu;
+    // The own menu handed back is the own menu again.
+    ownPopupMenu_ = menu != nullptr && menu == editPopup_;
+    popupMenu_ = ownPopupMenu_ ? nullptr : menu;
 }
 
 void TNumEdit::prepareEditPopup() {
@@ -128,17 +134,18 @@ void TNumEdit::prepareEditPopup() {
 }
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
-    if (popupMenu_ == nullptr) {
+    QMenu* menu = PopupMenu();
+    if (menu == nullptr) {
         event->ignore();
         return;
     }
-    if (popupMenu_ == editPopup_) {
+    if (ownPopupMenu_) {
         if (!hasFocus()) {
             setFocus(Qt::OtherFocusReason);
         }
         prepareEditPopup();
     }
-    popupMenu_->popup(event->globalPos());
+    menu->popup(event->globalPos());
     event->accept();
 }
 

@@ -336,6 +336,28 @@ TEST_F(NumEditTest, RightClickOnAnUnfocusedFieldFocusesItFirst) {
     EXPECT_TRUE(everythingSelected());
 }
 
+TEST_F(NumEditTest, TheOwnersMenuShowsInsteadNoneShowsNothingAndTheOwnComesBack) {
+    QMenu* own = edit->PopupMenu();
+    QMenu owners;
+    owners.addAction(u"住所録から"_s);
+    edit->setPopupMenu(&owners);
+    EXPECT_EQ(edit->PopupMenu(), &owners);
+    QMenu* shown = openMenu();
+    EXPECT_EQ(shown, &owners);
+    ASSERT_NE(shown, nullptr);
+    shown->close();
+
+    edit->setPopupMenu(nullptr);
+    EXPECT_EQ(openMenu(), nullptr);
+
+    edit->setPopupMenu(own);
+    shown = openMenu();
+    EXPECT_EQ(shown, own);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->actions().size(), 8);
+    shown->close();
+}
+
 TEST_F(NumEditTest, ReadOnlyOffersOnlyCopyAndSelectAll) {
     edit->setText(u"123"_s);
     edit->setReadOnly(true);
