@@ -3,9 +3,9 @@
 #include <thread>
 
 /// Reads the system's font configuration and font list on a thread of its own, made before the
-/// application object: Qt reads them when it first needs a font, and that takes as long as a bare
-/// window's whole set-up of its fonts, while connecting to the display keeps the first core
-/// waiting on the window system. Without fontconfig it does nothing.
+/// application object: Qt reads them when it first needs a font, which would take as long as a
+/// bare window's whole set-up of its fonts, and here it is done while the application object
+/// connects to the display and loads its plugins. Without fontconfig it does nothing.
 class FontConfigurationPreload {
 public:
     FontConfigurationPreload();
