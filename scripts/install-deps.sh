@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # Installs everything the program and its tests need on Debian 12, without asking anything.
+# With "windows": what the Windows build, its tests under Wine and its installer need.
 set -euo pipefail
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
 }
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-ipafont fonts-ipaexfont fonts-dejavu-core
-    cups printer-driver-cups-pdf libcups2-dev
-    xvfb xauth libx11-dev xdotool xclip imagemagick poppler-utils
-    clang libclang-rt-14-dev
-    # The Debian package: dpkg-shlibdeps and file for CPack, the icon's renderer, the validators.
-    dpkg-dev file librsvg2-bin desktop-file-utils appstream
-)
+if [ "${1:-}" = windows ]; then
+    packages=(
+        cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+        # Debian's moc, rcc and uic of the same Qt version; GoogleTest's sources.
+        qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+        wine wine64 nsis xvfb xauth xdotool imagemagick poppler-utils fonts-ipafont fonts-ipaexfont
+        cups printer-driver-cups-pdf
+    )
+else
+    packages=(
+        build-essential cmake ninja-build pkg-config
+        qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
+        libgtest-dev libgmock-dev libbenchmark-dev
+        fonts-ipafont fonts-ipaexfont fonts-dejavu-core
+        cups printer-driver-cups-pdf libcups2-dev
+        xvfb xauth libx11-dev xdotool xclip imagemagick poppler-utils
+        clang libclang-rt-14-dev
+        # The Debian package: dpkg-shlibdeps and file for CPack, the icon's renderer, the validators.
+        dpkg-dev file librsvg2-bin desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include "platform/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,10 +23,11 @@ TEST(Cp932, EncodesAsWindowsDoesWithQuestionMarksForTheRest) {
         {u"－−"_s, hex("817c817c")},   // full-width hyphen-minus and minus sign
         {u"①髙"_s, hex("8740fbfc")},   // NEC and IBM extensions
         {u"‖¢£¬"_s, hex("81618191819281ca")},
-        {u"¥—"_s, hex("5c815c")},
+        {u"¥—‾"_s, hex("5c815c7e")},
         {u"ｱｰ"_s, hex("b1b0")},                   // half-width katakana: one byte each
         {u"ソ表ー"_s, hex("835c955c815b")},       // trail bytes that look like \ and [
         {u"é𠮷😀"_s, "???"},                       // a surrogate pair is one code point
+        {u"©Ä\u0080\uF8F0\uF8F3"_s, "?????"},     // no look-alikes; bytes only Windows holds
         {QString(QChar(0xD800)) + u"a"_s, "?a"},  // a lone surrogate
         {QString(QChar(0xFFFD)), "?"},
         {QString(), QByteArray()},
@@ -48,6 +51,7 @@ TEST(Cp932, DecodesAndMarksInvalidBytesWithoutLosingWhatFollows) {
         {"\x81 x", u"\uFFFD x"_s},  // a lead byte without a valid trail byte
         {"ok\x81", u"ok\uFFFD"_s},  // cut off at the end
         {"\xff\xfe", u"\uFFFD\uFFFD"_s},
+        {"\xa0\xfd", u"\uFFFD\uFFFD"_s},
         {QByteArray("a\0b", 3), QStringView(u"a\0b", 3).toString()},
         {QByteArray(), QString()},
     };
@@ -89,6 +93,28 @@ TEST(Cp932, EveryBmpCharacterEncodesToAQuestionMarkOrComesBack) {
             EXPECT_EQ(toCp932(back), bytes) << int(unit);
         }
     }
+}
+
+TEST(Cp932, EveryConversionIsTheSameOnEverySystem) {
+    // One digest of every BMP character encoded and of every one- and two-byte sequence
+    // decoded, so that Windows' conversion and glibc's are compared character by character.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (char32_t codePoint = 1; codePoint <= 0xFFFF; ++codePoint) {
+        if (!QChar::isSurrogate(codePoint)) {
+            hash.addData(toCp932(QString(QChar(codePoint))) + '|');
+        }
+    }
+    for (int lead = 0x00; lead <= 0xFF; ++lead) {
+        for (int trail = -1; trail <= 0xFF; ++trail) {
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const QString text = fromCp932(QByteArrayView(pair, trail < 0 ? 1 : 2));
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+            hash.addData("|");
+        }
+    }
+    EXPECT_EQ(hash.result().toHex().toStdString(),
+              "723c5bb2255b441c180424d52ea5a4e60009b20e5ac94d2c429e83e4f5da382c");
 }
 
 }  // namespace

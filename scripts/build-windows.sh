@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the programs for 64-bit Windows on Debian 12 with MinGW, runs their tests under Wine and
+# builds the installer (build/windows/rivo-lbl-post-<version>-setup.exe). Asks nothing.
+# Qt for MinGW is built once and kept in ${XDG_CACHE_HOME:-~/.cache}/rivo-qt-mingw, under a hash
+# of its recipe, so that a changed recipe builds anew.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" windows
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/rivo-qt-mingw
+mkdir -p "$cache"
+
+# recipe_hash FILE...: the hash of the files, the compiler and the host Qt they build with.
+recipe_hash() {
+    { cat "$@"; x86_64-w64-mingw32-g++-posix --version; dpkg-query -W -f='${Version}' qt6-base-dev; } |
+        sha256sum | cut -c1-16
+}
+
+# build_once FOLDER COMMAND...: runs the command to fill the folder unless an earlier run
+# finished it; a run cut short is started again from nothing.
+build_once() {
+    local folder=$1
+    shift
+    [ -e "$folder/.complete" ] && return 0
+    rm -rf "$folder" "$folder.work"
+    mkdir -p "$folder.work"
+    "$@" "$folder" "$folder.work"
+    rm -rf "$folder.work"
+    touch "$folder/.complete"
+}
+
+build_googletest() {
+    cmake -S /usr/src/googletest -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-mingw.cmake" -DCMAKE_INSTALL_PREFIX="$1" >/dev/null
+    cmake --build "$2"
+    cmake --install "$2" >/dev/null
+}
+
+started=$SECONDS
+qt=$cache/qt-$(recipe_hash "$root/scripts/windows/build-qt-mingw.sh" "$root/cmake/windows-mingw.cmake")
+build_once "$qt" "$root/scripts/windows/build-qt-mingw.sh"
+googletest=$cache/googletest-$(recipe_hash "$root/cmake/windows-mingw.cmake" /usr/src/googletest/CMakeLists.txt)
+build_once "$googletest" build_googletest
+echo "Qt and GoogleTest for MinGW: $((SECONDS - started)) s"
