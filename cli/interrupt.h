@@ -1,7 +1,9 @@
 #pragma once
 
-/// From now on Ctrl+C (SIGINT), SIGTERM and SIGHUP no longer end the program at once: they only
-/// set the flag that interruptRequested reads, so that an open job can be cancelled cleanly.
+/// From now on Ctrl+C (SIGINT), SIGTERM and SIGHUP, on Windows Ctrl+C and Ctrl+Break, no longer
+/// end the program at once: they only set the flag that interruptRequested reads, so that an
+/// open job can be cancelled cleanly. One implementation a system (interrupt_posix.cpp,
+/// interrupt_windows.cpp).
 void catchInterrupts();
 
 /// True once one of those signals arrived after catchInterrupts.

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/app_error.h"
+#include "platform/command_line_qt.h"
 #include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
@@ -83,6 +84,7 @@ void checkFolderOptions(const QStringList& folderArguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    useUtf8Streams();
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.isEmpty() || arguments.contains(u"--help"_s)) {
@@ -116,7 +118,7 @@ int main(int argc, char* argv[]) {
     try {
         checkFolderOptions(folderArguments);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-postal: %s\n", error.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "rivo-postal: %s\n", error.message().toUtf8().constData());
         return kUsage;
     }
     QFile output;

@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "cli/transfer_json.h"
@@ -68,21 +70,17 @@ int main(int argc, char* argv[]) {
         // of the package checks it.
         folderOptions.folder(commandLine);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toUtf8().constData());
         return kBadCommandLine;
     }
     installFontSubstitutions();
 
-    QFile input;
-    QByteArray bytes;
-    if (input.open(stdin, QIODevice::ReadOnly)) {
-        bytes = input.readAll();
-    }
-    if (!input.isOpen() || input.error() != QFileDevice::NoError) {
-        std::fprintf(stderr, "rivo-transfer: 標準入力を読み取れません: %s\n",
-                     input.errorString().toLocal8Bit().constData());
+    const std::optional<QByteArray> input = readStandardInput();
+    if (!input) {
+        std::fprintf(stderr, "rivo-transfer: 標準入力を読み取れません: %s\n", std::strerror(errno));
         return 1;
     }
+    const QByteArray& bytes = *input;
 
     // The postal-code dictionary is read only when asked for.
     const bool checkPostal = commandLine.isSet(checkPostalOption);

@@ -4,9 +4,12 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "platform/bundled_fonts.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 void installFontSubstitutions() {
+    addBundledFonts();
     QFont::insertSubstitutions(u"ＭＳ Ｐ明朝"_s,
                                {u"IPAPMincho"_s, u"IPAexMincho"_s, u"IPAMincho"_s});
     QFont::insertSubstitutions(u"ＭＳ 明朝"_s, {u"IPAMincho"_s, u"IPAexMincho"_s});

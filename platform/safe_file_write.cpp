@@ -1,11 +1,14 @@
 #include "platform/safe_file_write.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/app_error.h"
 
@@ -13,6 +16,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+#ifdef Q_OS_WIN
+// For a folder that takes no new file: the new bytes over the old ones, the file cut to their
+// length and flushed to disk; the old bytes are written back when that fails.
+void writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        throw AppError(cannotWriteMessage(path));
+    }
+    const QByteArray earlier = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw AppError(cannotWriteMessage(path));
+    }
+    const auto overwrite = [&file](const QByteArray& content) {
+        return file.seek(0) && file.write(content) == content.size() &&
+               file.resize(content.size()) && file.flush();
+    };
+    if (overwrite(bytes)) {
+        return;
+    }
+    if (!overwrite(earlier)) {
+        throw AppError(u"%1 に書き込めず、元の内容に戻せませんでした"_s.arg(path));
+    }
+    throw AppError(cannotWriteMessage(path));
+}
+#else
 // Owns an open file descriptor.
 class Descriptor {
 public:
@@ -81,6 +109,7 @@ void writeInPlace(const QString& path, const QByteArray& bytes) {
     }
     throw AppError(cannotWriteMessage(path));
 }
+#endif
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -34,7 +35,11 @@ private:
 
     QString lockPath_;
     QString socketPath_;
+#ifdef Q_OS_WIN
+    std::unique_ptr<QLockFile> lock_;
+#else
     int lock_ = -1;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> listening_;
+#endif
 };

@@ -24,7 +24,12 @@ build_once() {
     [ -e "$folder/.complete" ] && return 0
     rm -rf "$folder" "$folder.work"
     mkdir -p "$folder.work"
-    "$@" "$folder" "$folder.work"
+    # Qt's build says much that is no news; the log stays beside the folder.
+    if ! "$@" "$folder" "$folder.work" >"$folder.log" 2>&1; then
+        tail -n 40 "$folder.log"
+        echo "build-windows: building $folder failed; the whole log is $folder.log" >&2
+        exit 1
+    fi
     rm -rf "$folder.work"
     touch "$folder/.complete"
 }
@@ -42,3 +47,24 @@ build_once "$qt" "$root/scripts/windows/build-qt-mingw.sh"
 googletest=$cache/googletest-$(recipe_hash "$root/cmake/windows-mingw.cmake" /usr/src/googletest/CMakeLists.txt)
 build_once "$googletest" build_googletest
 echo "Qt and GoogleTest for MinGW: $((SECONDS - started)) s"
+
+export RIVO_WINDOWS_PREFIXES="$qt:$googletest"
+started=$SECONDS
+cmake --preset windows -S "$root" >/dev/null
+cmake --build "$root/build/windows"
+echo "Windows build: $((SECONDS - started)) s"
+
+# Every test but those of CUPS's own parts, which the build leaves out, as a Windows program;
+# the window tests on the offscreen platform. Each test starts its own Wine process: side by
+# side they take a fraction of the time.
+started=$SECONDS
+"$root/build/windows/wine-run.sh" cmd /c exit  # the Wine prefix, made once before the tests
+not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g' | paste -sd '|')
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" --output-on-failure \
+    --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
+echo "Tests under Wine: $((SECONDS - started)) s"
+
+started=$SECONDS
+setup=$("$root/scripts/windows/make-installer.sh" "$root/build/windows" "$qt" | tail -n 1)
+"$root/scripts/windows/installer-test.sh" "$setup"
+echo "Installer and its test under Wine: $((SECONDS - started)) s"

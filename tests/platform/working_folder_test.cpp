@@ -44,6 +44,16 @@ protected:
 
     QString inStart(const QString& name) const { return startedIn.filePath(name); }
 
+    // The per-user folder: %APPDATA%\rivo_lbl_post on Windows, where the known folder cannot
+    // be moved for a test, the one below XDG_DATA_HOME elsewhere.
+    QString userFolder() const {
+#ifdef Q_OS_WIN
+        return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + u"/rivo_lbl_post"_s;
+#else
+        return inStart(u"data/rivo_lbl_post"_s);
+#endif
+    }
+
     QTemporaryDir startedIn;
     QByteArray savedDataHome;
 };
@@ -57,14 +67,14 @@ TEST_F(WorkingFolderTest, ChoosesTheFolder) {
         {{u"--folder"_s, u"shop"_s}, inStart(u"shop"_s)},
         {{u"--folder=shop/../shop/"_s}, inStart(u"shop"_s)},
         {{u"--folder"_s, inStart(u"shop"_s)}, inStart(u"shop"_s)},
-        {{u"--user-folder"_s}, inStart(u"data/rivo_lbl_post"_s)},
+        {{u"--user-folder"_s}, userFolder()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QDir::cleanPath(outcome(c.arguments)), QDir::cleanPath(c.expected))
             << c.arguments.join(u' ').toStdString();
     }
     // The per-user folder is made on first use, under the package's name whatever the program.
-    EXPECT_TRUE(QDir(inStart(u"data/rivo_lbl_post"_s)).exists());
+    EXPECT_TRUE(QDir(userFolder()).exists());
     EXPECT_EQ(QCoreApplication::applicationName(), u"rivo_lbl_post"_s);
 }
 
@@ -93,6 +103,9 @@ TEST_F(WorkingFolderTest, SaysInJapaneseWhatIsWrong) {
 }
 
 TEST_F(WorkingFolderTest, APerUserFolderThatCannotBeMadeIsNamed) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' application data folder cannot be moved for a test";
+#endif
     // Below a file no folder can be made, not even by root.
     qputenv("XDG_DATA_HOME", inStart(u"note.txt/data"_s).toUtf8());
     EXPECT_EQ(outcome({u"--user-folder"_s}),

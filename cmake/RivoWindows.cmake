@@ -1,0 +1,36 @@
+# The Windows build: where the MinGW run-time DLLs are, and Wine as the emulator the tests run
+# under when cross-compiling.
+
+# rivo_mingw_dll(<variable> <name>): the full path of one of the compiler's run-time DLLs.
+function(rivo_mingw_dll variable name)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(${variable} ${path} PARENT_SCOPE)
+endfunction()
+
+rivo_mingw_dll(RIVO_LIBSTDCXX_DLL libstdc++-6.dll)
+rivo_mingw_dll(RIVO_LIBGCC_DLL libgcc_s_seh-1.dll)
+rivo_mingw_dll(RIVO_WINPTHREAD_DLL libwinpthread-1.dll)
+set(RIVO_MINGW_DLLS ${RIVO_LIBSTDCXX_DLL} ${RIVO_LIBGCC_DLL} ${RIVO_WINPTHREAD_DLL})
+
+if(CMAKE_CROSSCOMPILING)
+  # wine_path(<variable> <unix path>): the path as a Windows program sees it (Wine's drive Z:).
+  function(wine_path variable path)
+    string(REPLACE "/" "\\" path "Z:${path}")
+    set(${variable} ${path} PARENT_SCOPE)
+  endfunction()
+  get_filename_component(libstdcxx_dir ${RIVO_LIBSTDCXX_DLL} DIRECTORY)
+  get_filename_component(winpthread_dir ${RIVO_WINPTHREAD_DLL} DIRECTORY)
+  wine_path(qt_bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+  wine_path(gcc_bin ${libstdcxx_dir})
+  wine_path(pthread_bin ${winpthread_dir})
+  # The project's own DLLs are built beside the programs that load them.
+  wine_path(own_bin ${CMAKE_BINARY_DIR}/app)
+  set(RIVO_WINE_DLL_PATH "${qt_bin}\;${gcc_bin}\;${pthread_bin}\;${own_bin}")
+  wine_path(RIVO_WINE_PLUGIN_PATH ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+  set(RIVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
+    @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
+endif()

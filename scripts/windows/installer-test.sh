@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installer under Wine, as an operator's PC sees it: installed silently into a fresh Wine
+# prefix, the program started by its shortcut's command on a virtual display, where its window
+# shows with its caption; a second start brings the first forward and ends; the silent
+# uninstaller removes the program and leaves the operator's files.
+# Usage: installer-test.sh <setup.exe>
+set -euo pipefail
+setup=$(readlink -f "$1")
+version=$(basename "$setup" | sed -n 's/^rivo-lbl-post-\(.*\)-setup\.exe$/\1/p')
+caption="rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　>"
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "installer test: $*" >&2
+    exit 1
+}
+
+# A display of its own; -noreset, since programs connect one after another.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+wine "$setup" /S >/dev/null 2>&1
+wineserver -w
+drive_c=$WINEPREFIX/drive_c
+program="$drive_c/Program Files/rivo-lbl-post/bin/rivo_lbl_post.exe"
+[ -e "$program" ] || fail "the program is not installed"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/rivo 送り状印刷.lnk"
+[ -e "$shortcut" ] || fail "no Start menu shortcut"
+[ -e "$drive_c/users/Public/Desktop/rivo 送り状印刷.lnk" ] || fail "no desktop shortcut"
+
+# The shortcut's command: the program with --user-folder, started in its folder.
+windows_program='C:\Program Files\rivo-lbl-post\bin\rivo_lbl_post.exe'
+(cd "$(dirname "$program")" && exec wine "$windows_program" --user-folder >/dev/null 2>&1) &
+first=$!
+# xdotool takes a pattern: the caption's brackets are searched for as text by its start.
+window=
+for _ in $(seq 600); do
+    for found in $(xdotool search --name "^rivo　送り状印刷" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$found")" = "$caption ver$version" ] && window=$found
+    done
+    [ -n "$window" ] && break
+    kill -0 "$first" 2>/dev/null || fail "the program ended at start"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window with the caption $caption ver$version"
+echo "installed program shows its window: $(xdotool getwindowname "$window")"
+
+started=$SECONDS
+(cd "$(dirname "$program")" && timeout 60 wine "$windows_program" --user-folder >/dev/null 2>&1) ||
+    fail "the second start did not end by itself"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended with the second start"
+echo "second start ended after $((SECONDS - started)) s, the first runs on"
+
+xdotool windowclose "$window" 2>/dev/null || true
+kill "$first" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+wineserver -w
+
+# %APPDATA%\rivo_lbl_post of Wine's user.
+user_folder=$(find "$drive_c/users" -maxdepth 4 -type d -path '*/AppData/Roaming/rivo_lbl_post' | head -n 1)
+[ -n "$user_folder" ] || fail "the per-user folder %APPDATA%\rivo_lbl_post was not made"
+touch "$user_folder/kept-by-uninstall.txt"
+
+wine "C:\\Program Files\\rivo-lbl-post\\uninstall.exe" /S >/dev/null 2>&1
+# The uninstaller goes on from a copy of itself in the temporary folder.
+for _ in $(seq 300); do [ -e "$program" ] || break; sleep 0.1; done
+wineserver -w
+[ ! -e "$program" ] || fail "the uninstaller left the program"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
+[ -e "$user_folder/kept-by-uninstall.txt" ] || fail "the uninstaller removed the operator's files"
+echo "uninstalled; the operator's folder stays"
