@@ -67,12 +67,7 @@ std::vector<int> nameColumns(const std::vector<Column>& side) {
 DestinationColumns destinationColumns(const std::vector<Column>& side) {
     DestinationColumns d;
     d.postalCode = positionsOf(side, PostalCode);
-    // A code and a name of the prefecture (Shopify's Province, Province Name): the name comes
-    // last.
-    const std::vector<int> prefectures = positionsOf(side, Prefecture);
-    if (!prefectures.empty()) {
-        d.address1.push_back(prefectures.back());
-    }
+    d.prefecture = positionsOf(side, Prefecture);
     appendFirst(d.address1, positionsOf(side, City));
     appendFirst(d.address1, positionsOf(side, Town));
     std::vector<Column> lines;
@@ -141,6 +136,9 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     }
     plan.items = positionsOf(columns, Item);
     plan.orderNumber = firstOf(columns, OrderNumber);
+    if (plan.orderNumber < 0) {
+        plan.orderNumber = firstOf(columns, SlipNumber);
+    }
     plan.quantity = firstOf(columns, Quantity);
     plan.unitPrice = firstOf(columns, UnitPrice);
     plan.lineAmount = firstOf(columns, LineAmount);
@@ -151,7 +149,8 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     }
 
     const bool nothing = std::all_of(columns.begin(), columns.end(), [](const Column& c) {
-        return c.meaning.role == None || c.meaning.role == OrderNumber;
+        return c.meaning.role == None || c.meaning.role == OrderNumber ||
+               c.meaning.role == SlipNumber;
     });
     QString problem;
     OrderFileError::Kind kind = OrderFileError::Kind::MissingColumn;

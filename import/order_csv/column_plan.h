@@ -7,7 +7,10 @@
 struct DestinationColumns {
     /// One postal code, or its two halves.
     std::vector<int> postalCode;
-    /// The parts of the first address line, joined as they are: prefecture, city, town, line 1.
+    /// The prefecture columns: a code (JP-13, 13) and a name, in their order.
+    std::vector<int> prefecture;
+    /// The parts of the first address line after the prefecture, joined as they are: city, town,
+    /// line 1.
     std::vector<int> address1;
     /// The parts that belong on a second line: further address lines, the building.
     std::vector<int> address2;

@@ -51,6 +51,16 @@ CheckedText formattedPostalCode(const QString& digits, const QString& original, 
 
 }  // namespace
 
+QString withoutTextMark(const QString& cell) {
+    if (cell.startsWith(u'\'') || cell.startsWith(u'\uFF07')) {
+        return cell.sliced(1).trimmed();
+    }
+    if (cell.size() >= 3 && cell.startsWith(u"=\""_s) && cell.endsWith(u'"')) {
+        return cell.sliced(2, cell.size() - 3).trimmed();
+    }
+    return cell;
+}
+
 CheckedText postalCodeText(const QStringList& parts) {
     const QStringList texts = nonEmptyFolded(parts);
     if (texts.isEmpty()) {
