@@ -141,8 +141,12 @@ const Words kStreet{u"street"};
 const Words kBuilding{u"建物", u"マンション", u"ビル名", u"building", u"apartment", u"部屋"};
 const Words kAddress{u"住所", u"所在地", u"address", u"addr"};
 const Words kCompany{u"会社", u"法人", u"企業", u"屋号", u"company", u"部署", u"department"};
-const Words kItem{u"商品名", u"品名", u"品目", u"productname", u"itemname", u"producttitle"};
-const Words kItemAlone{u"商品", u"product", u"item", u"lineitem"};
+const Words kItem{u"商品名",      u"品名",     u"品目",         u"作品名",
+                  u"アイテム名",  u"内容品",   u"productname",  u"itemname",
+                  u"producttitle"};
+const Words kItemAlone{u"商品", u"product", u"item", u"lineitem", u"title", u"作品", u"アイテム"};
+// An item's code rather than its name: 品名コード, 商品名コード.
+const Words kItemCode{u"コード", u"code", u"番号", u"sku", u"jan"};
 const Words kQuantity{u"数量", u"個数", u"注文数", u"購入数", u"quantity", u"qty"};
 const Words kLineAmount{u"itemprice", u"金額"};
 const Words kSubtotal{u"商品合計", u"商品小計", u"小計", u"商品代金", u"商品金額", u"subtotal"};
@@ -235,7 +239,7 @@ HeaderRole roleOf(const QString& rest, const QString& whole) {
     }
     // Items before names: 商品名 ends in 名.
     if (kItem.foundIn(rest) || kItemAlone.equals(withoutNumber(rest))) {
-        return Item;
+        return kItemCode.foundIn(rest) ? None : Item;
     }
     if (kQuantity.foundIn(rest)) {
         return Quantity;

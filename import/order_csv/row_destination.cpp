@@ -110,7 +110,13 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     }
     d.name = name;
 
-    const CheckedText tel = telephoneText(cellsAt(cells, columns.telephone));
+    QStringList telephone = cellsAt(cells, columns.telephone);
+    for (const QString& choice : cellsAt(cells, columns.telephoneChoices)) {
+        if (telephone.isEmpty() && !choice.isEmpty()) {
+            telephone.append(choice);
+        }
+    }
+    const CheckedText tel = telephoneText(telephone);
     d.tel = tel.text;
 
     if (row.empty()) {
