@@ -117,8 +117,9 @@ const Words kOrdererPrefix{u"受注", u"注文", u"購入"};
 
 // Checked on the whole header, before the side is taken off: "shipping" is both a side and a
 // charge.
-const Words kShippingCharge{u"送料",        u"配送料",         u"shippingprice", u"shippingcost",
-                            u"shippingfee", u"shippingcharge", u"shippingamount"};
+const Words kShippingCharge{u"送料",           u"配送料",         u"shippingprice",
+                            u"shippingcost",   u"shippingfee",    u"shippingcharge",
+                            u"shippingamount", u"shipcharge",     u"shippingrate"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
 
 const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",     u"かな",       u"kana",
