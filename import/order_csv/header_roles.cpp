@@ -101,11 +101,11 @@ private:
     mutable QStringList compared_;
 };
 
-const Words kRecipient{u"お届け先",   u"お届先",     u"届け先",    u"届先",     u"送付先",
-                       u"配送先",     u"発送先",     u"お送り先",  u"送り先",   u"宛先",
-                       u"あて先",     u"配達先",     u"納品先",    u"出荷先",   u"受取人",
-                       u"受け取り人", u"受取り人",   u"お受取人",  u"受取者",   u"受け取り者",
-                       u"shipping",   u"ship",       u"recipient", u"delivery", u"destination",
+const Words kRecipient{u"お届け先",   u"お届先",   u"届け先",    u"届先",     u"送付先",
+                       u"配送先",     u"発送先",   u"お送り先",  u"送り先",   u"宛先",
+                       u"あて先",     u"配達先",   u"納品先",    u"出荷先",   u"受取人",
+                       u"受け取り人", u"受取り人", u"お受取人",  u"受取者",   u"受け取り者",
+                       u"shipping",   u"ship",     u"recipient", u"delivery", u"destination",
                        u"consignee"};
 const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者",  u"購入者",  u"ご請求先",
                      u"請求先",   u"ご依頼主", u"依頼主",    u"billing", u"bill",
@@ -117,16 +117,16 @@ const Words kOrdererPrefix{u"受注", u"注文", u"購入"};
 
 // Checked on the whole header, before the side is taken off: "shipping" is both a side and a
 // charge.
-const Words kShippingCharge{u"送料",           u"配送料",         u"shippingprice",
-                            u"shippingcost",   u"shippingfee",    u"shippingcharge",
-                            u"shippingamount", u"shipcharge",     u"shippingrate"};
+const Words kShippingCharge{u"送料",           u"配送料",      u"shippingprice",
+                            u"shippingcost",   u"shippingfee", u"shippingcharge",
+                            u"shippingamount", u"shipcharge",  u"shippingrate"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
 
-const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",     u"かな",       u"kana",
-                     u"furigana",   u"読み",     u"よみ",     u"yomi",       u"mail",
-                     u"メール",     u"url",      u"fax",      u"ファックス", u"配送会社",
-                     u"運送会社",   u"配送業者", u"carrier",  u"method",     u"servicelevel",
-                     u"方法",       u"tracking", u"伝票",     u"country",    u"国",
+const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",    u"かな",       u"kana",
+                     u"furigana",   u"読み",     u"よみ",    u"yomi",       u"mail",
+                     u"メール",     u"url",      u"fax",     u"ファックス", u"配送会社",
+                     u"運送会社",   u"配送業者", u"carrier", u"method",     u"servicelevel",
+                     u"方法",       u"tracking", u"伝票",    u"country",    u"国",
                      u"問い合わせ", u"問合せ",   u"送り状"};
 // A reading of a name split in two: "お名前(セイ)", "氏名(メイ)".
 const Words kReadingSuffix{u"セイ", u"メイ", u"せい", u"めい"};
@@ -142,9 +142,8 @@ const Words kStreet{u"street"};
 const Words kBuilding{u"建物", u"マンション", u"ビル名", u"building", u"apartment", u"部屋"};
 const Words kAddress{u"住所", u"所在地", u"address", u"addr"};
 const Words kCompany{u"会社", u"法人", u"企業", u"屋号", u"company", u"部署", u"department"};
-const Words kItem{u"商品名",      u"品名",     u"品目",         u"作品名",
-                  u"アイテム名",  u"内容品",   u"productname",  u"itemname",
-                  u"producttitle"};
+const Words kItem{u"商品名", u"品名",        u"品目",     u"作品名",      u"アイテム名",
+                  u"内容品", u"productname", u"itemname", u"producttitle"};
 const Words kItemAlone{u"商品", u"product", u"item", u"lineitem", u"title", u"作品", u"アイテム"};
 // An item's code rather than its name: 品名コード, 商品名コード.
 const Words kItemCode{u"コード", u"code", u"番号", u"sku", u"jan"};
@@ -154,13 +153,12 @@ const Words kSubtotal{u"商品合計", u"商品小計", u"小計", u"商品代�
 const Words kTotal{u"合計", u"total", u"請求", u"支払", u"payment"};
 const Words kUnitPrice{u"単価", u"価格", u"値段", u"売価", u"price"};
 // Checked on the whole header: "受注番号" names no orderer.
-const Words kOrderNumber{u"注文番号",     u"受注番号",     u"注文id",       u"注文コード",
-                         u"受注id",       u"受注コード",   u"売上id",       u"売上番号",
-                         u"取引id",       u"取引番号",     u"購入id",       u"購入番号",
-                         u"オーダーid",   u"オーダー番号", u"受付番号",     u"受付id",
-                         u"申込番号",     u"申込id",       u"申し込み番号", u"注文管理番号",
-                         u"受注管理番号", u"orderid",      u"ordernumber",  u"ordername",
-                         u"ordercode"};
+const Words kOrderNumber{
+    u"注文番号",     u"受注番号", u"注文id",      u"注文コード",   u"受注id",
+    u"受注コード",   u"売上id",   u"売上番号",    u"取引id",       u"取引番号",
+    u"購入id",       u"購入番号", u"オーダーid",  u"オーダー番号", u"受付番号",
+    u"受付id",       u"申込番号", u"申込id",      u"申し込み番号", u"注文管理番号",
+    u"受注管理番号", u"orderid",  u"ordernumber", u"ordername",    u"ordercode"};
 // "No" only at the end: "Order Notes" holds no number.
 const Words kOrderNumberNo{u"注文no", u"受注no", u"売上no", u"オーダーno", u"受付no", u"orderno"};
 const Words kSlipNumber{u"伝票番号"};
@@ -197,8 +195,8 @@ QString withoutNumber(const QString& text) {
 // The part of a split name that a suffix names, where the rest is a name word ("お名前" +
 // "姓"); None otherwise.
 HeaderRole namePartBySuffix(const QString& rest) {
-    for (const auto& [suffixes, part] : {std::pair{&kFamilySuffix, FamilyName},
-                                         std::pair{&kGivenSuffix, GivenName}}) {
+    for (const auto& [suffixes, part] :
+         {std::pair{&kFamilySuffix, FamilyName}, std::pair{&kGivenSuffix, GivenName}}) {
         const qsizetype at = suffixes->endOf(rest);
         if (at > 0 && kFullName.foundIn(rest.first(at))) {
             return part;

@@ -313,8 +313,7 @@ void OrderAssembler::finish() {
     }
 }
 
-OrderAssembler::FoundDestination OrderAssembler::firstDestination(
-    const QStringList& cells) const {
+OrderAssembler::FoundDestination OrderAssembler::firstDestination(const QStringList& cells) const {
     for (std::size_t i = 0; i < plan_.destinations.size(); ++i) {
         RowDestination destination = rowDestination(cells, plan_.destinations[i]);
         if (!destination.empty()) {

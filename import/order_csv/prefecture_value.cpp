@@ -11,14 +11,13 @@ namespace {
 
 // In the order of PrefectureList, which is that of the codes JP-01 to JP-47.
 constexpr std::array<QStringView, 47> kLatinNames{
-    u"hokkaido", u"aomori",   u"iwate",     u"miyagi",    u"akita",    u"yamagata",
-    u"fukushima", u"ibaraki", u"tochigi",   u"gunma",     u"saitama",  u"chiba",
-    u"tokyo",    u"kanagawa", u"niigata",   u"toyama",    u"ishikawa", u"fukui",
-    u"yamanashi", u"nagano",  u"gifu",      u"shizuoka",  u"aichi",    u"mie",
-    u"shiga",    u"kyoto",    u"osaka",     u"hyogo",     u"nara",     u"wakayama",
-    u"tottori",  u"shimane",  u"okayama",   u"hiroshima", u"yamaguchi", u"tokushima",
-    u"kagawa",   u"ehime",    u"kochi",     u"fukuoka",   u"saga",     u"nagasaki",
-    u"kumamoto", u"oita",     u"miyazaki",  u"kagoshima", u"okinawa"};
+    u"hokkaido",  u"aomori",   u"iwate",    u"miyagi",    u"akita",     u"yamagata",  u"fukushima",
+    u"ibaraki",   u"tochigi",  u"gunma",    u"saitama",   u"chiba",     u"tokyo",     u"kanagawa",
+    u"niigata",   u"toyama",   u"ishikawa", u"fukui",     u"yamanashi", u"nagano",    u"gifu",
+    u"shizuoka",  u"aichi",    u"mie",      u"shiga",     u"kyoto",     u"osaka",     u"hyogo",
+    u"nara",      u"wakayama", u"tottori",  u"shimane",   u"okayama",   u"hiroshima", u"yamaguchi",
+    u"tokushima", u"kagawa",   u"ehime",    u"kochi",     u"fukuoka",   u"saga",      u"nagasaki",
+    u"kumamoto",  u"oita",     u"miyazaki", u"kagoshima", u"okinawa"};
 
 QString byNumber(QStringView digits) {
     bool ok = false;

@@ -128,7 +128,8 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
         }
     }
     if (d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength) {
-        row.notes.append(u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
+        row.notes.append(
+            u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
     }
     return row;
 }

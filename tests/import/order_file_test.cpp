@@ -214,7 +214,8 @@ TEST(ShopExportAddress, ALongAddressKeepsAllItsTextAndIsNotedWhenALineStaysTooLo
     together.remove(u' ');
     EXPECT_EQ(together,
               u"広島県広島市中区基町10-52広島サンプルマンション1205号室にお住まいの方へお届け"_s);
-    const bool tooLong = d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength;
+    const bool tooLong =
+        d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength;
     EXPECT_EQ(notesOf(file, 2), tooLong ? 1 : 0);
 }
 

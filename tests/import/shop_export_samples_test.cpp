@@ -23,8 +23,13 @@ QStringList fieldsOf(const OrderFile& file, std::size_t i) {
             items.append(item);
         }
     }
-    return {QString::number(file.orderLines.at(i)), o.destination.zip, o.destination.add1,
-            o.destination.add2, o.destination.name, o.destination.tel, items.join(u'|'),
+    return {QString::number(file.orderLines.at(i)),
+            o.destination.zip,
+            o.destination.add1,
+            o.destination.add2,
+            o.destination.name,
+            o.destination.tel,
+            items.join(u'|'),
             o.shipping};
 }
 
