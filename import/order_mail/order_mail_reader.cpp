@@ -5,6 +5,7 @@
 
 #include "import/order_mail/destination_block.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_captions.h"
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/spreadsheet_row.h"
@@ -22,6 +23,25 @@ constexpr qsizetype kLongestLine = 400;
 constexpr MailField kRowColumns[] = {MailField::PostalCode, MailField::Prefecture,
                                      MailField::Address,    MailField::Building,
                                      MailField::Name,       MailField::Telephone};
+
+void readIntoOneBlock(const CaptionedLine& read, DestinationBlock& block) {
+    if (read.kind == Kind::Field) {
+        block.addField(read.field, read.value);
+    } else if (read.kind == Kind::Plain || read.kind == Kind::BlockHeading) {
+        block.addPlain(read.value);
+    }
+}
+
+bool isBracketedNote(const QString& value) {
+    return isOpeningBracket(value.front()) && isClosingBracket(value.back()) && !hasDigit(value);
+}
+
+// "送り先は下の署名の住所でお願いします": the signature is the destination.
+bool asksForTheSignature(QStringView text) {
+    return text.contains(u"署名") &&
+           (text.contains(u"住所") || text.contains(u"送") || text.contains(u"届") ||
+            text.contains(u"宛"));
+}
 
 struct Segment {
     MailBlock block = MailBlock::None;
@@ -58,6 +78,10 @@ private:
     std::size_t current_ = 0;
     bool elsewhere_ = false;  // under the heading of another part of the mail
     std::optional<QList<CaptionedLine>> header_;
+    // After a "--" line: the writer's signature, the destination only when a sentence says so.
+    bool inSignature_ = false;
+    bool toSignature_ = false;
+    DestinationBlock signature_;
     bool rowTaken_ = false;
     QString orderNumber_;
 };
@@ -74,8 +98,15 @@ void MailReader::readLine(const MailLine& line) {
         return;
     }
     const CaptionedLine read = readCaption(line);
+    if (inSignature_) {
+        readIntoOneBlock(read, signature_);
+        return;
+    }
     switch (read.kind) {
         case Kind::Blank:
+            return;
+        case Kind::Signature:
+            inSignature_ = true;
             return;
         case Kind::Separator:
             if ((current_ != 0 && current().destination.hasContent()) ||
@@ -85,7 +116,8 @@ void MailReader::readLine(const MailLine& line) {
             return;
         case Kind::BlockHeading:
             startBlock(read.block, true);
-            if (!read.value.isEmpty()) {
+            // 【お届け先】（ご注文者と異なる場合）: a note on the block, no value.
+            if (!read.value.isEmpty() && !isBracketedNote(read.value)) {
                 current().destination.addPlain(read.value);
             }
             return;
@@ -107,6 +139,7 @@ void MailReader::readLine(const MailLine& line) {
             fieldTarget(read.block).destination.addField(read.field, read.value);
             return;
         case Kind::Plain:
+            toSignature_ = toSignature_ || asksForTheSignature(read.value);
             if (elsewhere_ || current().closed) {
                 return;
             }
@@ -201,6 +234,11 @@ const Segment* MailReader::firstOf(MailBlock block) const {
 
 OrderMailReading MailReader::reading() const {
     OrderMailReading reading;
+    if (toSignature_ && signature_.hasDestination()) {
+        reading.order.destination = signature_.destination();
+        reading.order.orderNumber = orderNumber_;
+        return reading;
+    }
     const Segment* recipient = firstOf(MailBlock::Recipient);
     const Segment* orderer = firstOf(MailBlock::Orderer);
     bool anyRecipient = false;
@@ -233,14 +271,8 @@ OrderMailReading MailReader::reading() const {
 Destination readAsOneBlock(const QList<MailLine>& lines) {
     DestinationBlock block;
     for (const MailLine& line : lines) {
-        if (line.text.size() > kLongestLine) {
-            continue;
-        }
-        const CaptionedLine read = readCaption(line);
-        if (read.kind == Kind::Field) {
-            block.addField(read.field, read.value);
-        } else if (read.kind == Kind::Plain || read.kind == Kind::BlockHeading) {
-            block.addPlain(read.value);
+        if (line.text.size() <= kLongestLine) {
+            readIntoOneBlock(readCaption(line), block);
         }
     }
     return block.destination();
