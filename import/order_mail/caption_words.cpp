@@ -46,6 +46,8 @@ const CaptionWord<MailField> kFieldWords[] = {
     {u"受取人氏名", MailField::Name},
     {u"受取人様", MailField::Name},
     {u"担当者", MailField::Name},
+    {u"担当", MailField::Name},
+    {u"ご担当", MailField::Name},
     {u"担当者名", MailField::Name},
     {u"ご担当者", MailField::Name},
     {u"ご担当者名", MailField::Name},
@@ -262,6 +264,13 @@ const QStringView kOtherHeadings[] = {
     u"販売元",     u"発送元",       u"ご請求金額",     u"お支払い金額",   u"合計",
 };
 
+// The headings over a form's whole content, destination and all: they begin no other part.
+const QStringView kContentHeadings[] = {
+    u"送信内容",     u"送信された内容", u"入力内容",     u"ご入力内容", u"お申込み内容",
+    u"お申し込み内容", u"申込内容",     u"受付内容",     u"回答内容",   u"回答の概要",
+    u"フォームの内容", u"ご回答内容",
+};
+
 // A word table looked up by its first character, longest words first.
 template <typename T>
 class WordIndex {
@@ -331,4 +340,9 @@ bool isOtherHeadingWord(QStringView text) {
     }
     return std::find(std::begin(kOtherHeadings), std::end(kOtherHeadings), text) !=
            std::end(kOtherHeadings);
+}
+
+bool isContentHeadingWord(QStringView text) {
+    return std::find(std::begin(kContentHeadings), std::end(kContentHeadings), text) !=
+           std::end(kContentHeadings);
 }

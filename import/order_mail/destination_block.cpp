@@ -330,10 +330,12 @@ void DestinationBlock::takeName(const QString& text, Rank rank) {
 }
 
 QString DestinationBlock::personName() const {
-    if (!name_.value.isEmpty()) {
+    const bool parts = !familyName_.value.isEmpty() || !givenName_.value.isEmpty();
+    // The name in parts under their captions beats a line that only looked like a name.
+    if (!name_.value.isEmpty() && (name_.rank == Rank::Caption || !parts)) {
         return name_.value;
     }
-    if (!familyName_.value.isEmpty() || !givenName_.value.isEmpty()) {
+    if (parts) {
         return joinedBlank({familyName_.value, givenName_.value});
     }
     // A reading is the name only when nothing else names the addressee (スミス ジョン).

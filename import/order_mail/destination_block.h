@@ -82,6 +82,7 @@ private:
     bool takeDepartment(const LineFacts& line);
     bool takeNameLine(const LineFacts& line);
     bool passOther(const LineFacts& line);
+    void takeCompanyLine(const QString& text);
 
     QString personName() const;
     QString addressLine() const;

@@ -331,6 +331,16 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
     return trimmedBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
 }
 
+// The value after a caption: the rest of the line, or what a sentence around the caption
+// says; nullopt when the sentence gives none and the line is no caption.
+std::optional<QString> fieldValue(const MailLine& line, const FieldCaption& caption) {
+    const QStringView key = line.key;
+    if (caption.end < key.size() && (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
+        return sentenceValue(line, caption);
+    }
+    return valueFrom(line, skipSeparators(key, caption.end));
+}
+
 // The text of a decorated line without its decorations at either end.
 QStringView decorationCore(QStringView key, qsizetype start) {
     QStringView core = key.sliced(start);
@@ -417,12 +427,19 @@ CaptionedLine readCaption(const MailLine& line) {
     // A block word, then what may follow it (様, の, 情報), then a field caption or the end.
     if (const std::optional<CaptionWord<MailBlock>> block = blockWordAt(key, pos)) {
         const qsizetype after = skipBlockSuffix(key, pos + block->text.size());
-        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, after, true)) {
-            read.kind = Kind::Field;
-            read.block = block->meaning;
-            read.field = caption->field;
-            read.value = valueFrom(line, skipSeparators(key, caption->end));
-            return read;
+        // "送り先 お名前:", "ご依頼主　ご住所：": a blank may stand between the two words.
+        qsizetype fieldAt = after;
+        while (fieldAt < key.size() && isBlank(key.at(fieldAt))) {
+            ++fieldAt;
+        }
+        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, fieldAt, true)) {
+            if (const std::optional<QString> value = fieldValue(line, *caption)) {
+                read.kind = Kind::Field;
+                read.block = block->meaning;
+                read.field = caption->field;
+                read.value = *value;
+                return read;
+            }
         }
         if (after >= key.size() || isSeparator(key.at(after)) || isOpeningBracket(key.at(after))) {
             read.kind = Kind::BlockHeading;
@@ -432,20 +449,19 @@ CaptionedLine readCaption(const MailLine& line) {
         }
     }
     if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, pos, false)) {
-        const bool inSentence = caption->end < key.size() &&
-                                (key.at(caption->end) == u'は' || key.at(caption->end) == u'を');
-        const std::optional<QString> said =
-            inSentence ? sentenceValue(line, *caption) : std::nullopt;
-        if (!inSentence || said) {
+        if (const std::optional<QString> value = fieldValue(line, *caption)) {
             read.kind = Kind::Field;
             read.block = caption->block;
             read.field = caption->field;
-            read.value = said ? *said : valueFrom(line, skipSeparators(key, caption->end));
+            read.value = *value;
             return read;
         }
     }
     // The heading of another part of the mail: 【ご注文商品】, ■お支払い方法.
     const QStringView core = decorationCore(key, start);
+    if (isContentHeadingWord(core)) {
+        return read;
+    }
     if (isOtherHeadingWord(core) || (start > 0 && isSectionHeading(core))) {
         read.kind = Kind::OtherHeading;
         return read;

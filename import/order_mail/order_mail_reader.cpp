@@ -1,5 +1,6 @@
 #include "import/order_mail/order_mail_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -278,6 +279,24 @@ Destination readAsOneBlock(const QList<MailLine>& lines) {
     return block.destination();
 }
 
+OrderMailReading readLines(const QList<MailLine>& lines) {
+    MailReader reader;
+    reader.read(lines);
+    return reader.reading();
+}
+
+// The marks of a quoted line: ">", "> >", ">>" and the blank after them.
+qsizetype quoteLength(QStringView text) {
+    if (text.isEmpty() || (text.front() != u'>' && text.front() != u' ')) {
+        return 0;
+    }
+    qsizetype end = 0;
+    while (end < text.size() && (text.at(end) == u' ' || text.at(end) == u'>')) {
+        ++end;
+    }
+    return text.first(end).contains(u'>') ? end : 0;
+}
+
 bool hasTextLine(const QList<MailLine>& lines) {
     for (const MailLine& line : lines) {
         if (!trimmedBlanks(line.text).isEmpty()) {
@@ -305,12 +324,27 @@ OrderMailReading readOrderMail(QStringView pasted) {
         nothing.noText = true;
         return nothing;
     }
-    MailReader reader;
-    reader.read(lines);
-    OrderMailReading reading = reader.reading();
+    // A reply's quotation of an earlier mail (the shop's signature among it) counts only when
+    // the reply itself names no destination.
+    const bool quotes = std::any_of(lines.begin(), lines.end(),
+                                    [](const MailLine& line) { return quoteLength(line.text) > 0; });
+    QList<MailLine> own = lines;
+    QList<MailLine> unquoted = lines;
+    if (quotes) {
+        own.removeIf([](const MailLine& line) { return quoteLength(line.text) > 0; });
+        for (MailLine& line : unquoted) {
+            if (const qsizetype quote = quoteLength(line.text); quote > 0) {
+                line = mailLine(QStringView(line.text).sliced(quote));
+            }
+        }
+    }
+    OrderMailReading reading = readLines(own);
     Destination& found = reading.order.destination;
+    if (found.add1.isEmpty() && found.name.isEmpty() && quotes) {
+        reading = readLines(unquoted);
+    }
     if (found.add1.isEmpty() && found.name.isEmpty()) {
-        found = readAsOneBlock(lines);
+        found = readAsOneBlock(unquoted);
         reading.recipientIsOrderer = false;
     }
     const std::pair<const QString&, QString> checks[] = {

@@ -23,9 +23,9 @@ std::span<const DestinationBlock::PlainLineRule> DestinationBlock::plainLineRule
         {u"item", &DestinationBlock::skipItem},
         {u"hold for collection", &DestinationBlock::takeCollection},
         {u"address continued", &DestinationBlock::continueAddress},
+        {u"address in a sentence", &DestinationBlock::takeAddressInSentence},
         {u"address", &DestinationBlock::takeAddressLine},
         {u"address and name", &DestinationBlock::takeAddressAndName},
-        {u"address in a sentence", &DestinationBlock::takeAddressInSentence},
         {u"sentence", &DestinationBlock::passSentence},
         {u"reading", &DestinationBlock::takeReading},
         {u"organisation", &DestinationBlock::takeOrganisation},
@@ -79,7 +79,7 @@ bool DestinationBlock::skipItem(const LineFacts& line) {
 
 // 東京中央郵便局留め, 私書箱12号: where the parcel waits, after the office's address.
 bool DestinationBlock::takeCollection(const LineFacts& line) {
-    if (!line.collection() || line.rest().size() > kAddressLineWarnLength) {
+    if (!line.collection() || line.rest().size() > kAddressLineWarnLength || line.prose()) {
         return false;
     }
     if (!hasAddress()) {
@@ -150,10 +150,12 @@ bool DestinationBlock::takeAddressAndName(const LineFacts& line) {
 
 // "送り先は〒100-0001 東京都…1-1までお願いします": kept in case no line gives the address.
 bool DestinationBlock::takeAddressInSentence(const LineFacts& line) {
-    if (line.addressInSentence().isEmpty() || hasAddress()) {
+    if (line.addressInSentence().isEmpty()) {
         return false;
     }
-    takeAddress(line.addressInSentence(), Rank::Reading);
+    if (!hasAddress()) {
+        takeAddress(line.addressInSentence(), Rank::Reading);
+    }
     last_ = Last::Other;
     return true;
 }
@@ -191,18 +193,37 @@ bool DestinationBlock::takeOrganisation(const LineFacts& line) {
         takeName(line.rest(), Rank::Content);
         return true;
     }
-    company_.offer(cleaned, Rank::Content);
-    companyNextToName_ = companyNextToName_ || last_ == Last::Name;
-    last_ = Last::Company;
+    takeCompanyLine(cleaned);
     return true;
 }
 
+// An organisation's name over several lines ("社会福祉法人 …", then "特別養護老人ホーム …")
+// is one name.
+void DestinationBlock::takeCompanyLine(const QString& text) {
+    if (last_ == Last::Company && company_.rank == Rank::Content && department_.value.isEmpty() &&
+        company_.value.size() + text.size() < kNameLimit / 2) {
+        company_.value += u' ' + text;
+    } else {
+        company_.offer(text, Rank::Content);
+    }
+    companyNextToName_ = companyNextToName_ || last_ == Last::Name;
+    last_ = Last::Company;
+}
+
 bool DestinationBlock::takeDepartment(const LineFacts& line) {
-    if (last_ != Last::Company || !line.department()) {
+    if (!line.department()) {
         return false;
     }
-    department_.offer(line.rest(), Rank::Content);
-    return true;
+    if (last_ == Last::Company) {
+        department_.offer(line.rest(), Rank::Content);
+        return true;
+    }
+    // "丸栄百貨店 栄店 食品部": a department with its organisation in front.
+    if (line.rest().contains(u' ') || line.rest().contains(u'\u3000')) {
+        takeCompanyLine(line.rest());
+        return true;
+    }
+    return false;
 }
 
 bool DestinationBlock::takeNameLine(const LineFacts& line) {

@@ -76,9 +76,9 @@ QString hyphenated(const QString& digits) {
 // The number the domestic way: the trunk 0 in front of the country's number, groups joined by
 // hyphens.
 QString domesticForm(QStringView written, bool international) {
-    QStringList groups = digitGroups(written);
+    // After the country's +81, which may run straight into the number.
+    QStringList groups = digitGroups(international ? written.sliced(3) : written);
     if (international) {
-        groups.removeFirst();  // 81
         if (!groups.isEmpty() && groups.first() == u"0") {
             groups.removeFirst();  // +81 (0)90 …
         }
@@ -139,7 +139,7 @@ std::optional<FoundValue> findTelephone(QStringView text) {
         bool fits = digits == 10 || digits == 11;
         if (international) {
             // The country's 81, then the number without its trunk 0, which some keep in brackets.
-            const QString national = digitGroups(text.sliced(i, end - i)).sliced(1).join(QString());
+            const QString national = digitGroups(text.sliced(i + 3, end - i - 3)).join(QString());
             const qsizetype length = national.size() - (national.startsWith(u'0') ? 1 : 0);
             fits = length == 9 || length == 10;
         }
