@@ -367,6 +367,23 @@ TEST(ShopExportRows, AShippingColumnOutranksShippingRows) {
     EXPECT_EQ(file.orders[0].amount, u"1000"_s);
 }
 
+TEST(ShopExportRows, APrefectureTheAddressRepeatsAndTwoWholeTelephones) {
+    const QByteArray csv =
+        "都道府県,住所,氏名,電話番号1,電話番号2\n"
+        "東京都,東京都港区芝公園4-2-8,山田,03-3433-5111,090-1111-2222\n"
+        "13,港区芝公園4-2-8,田中,,090-1111-2222\n"
+        "JP-13,港区芝公園4-2-8,鈴木,03,3433-5111\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 3u);
+    for (const Order& o : file.orders) {
+        EXPECT_EQ(o.destination.add1, u"東京都港区芝公園4-2-8"_s)
+            << o.destination.name.toStdString();
+    }
+    EXPECT_EQ(file.orders[0].destination.tel, u"03-3433-5111"_s);
+    EXPECT_EQ(file.orders[1].destination.tel, u"090-1111-2222"_s);
+    EXPECT_EQ(file.orders[2].destination.tel, u"03-3433-5111"_s);
+}
+
 TEST(ShopExportRows, NumbersThatAreNoNumbersAreNotedAndLeftEmpty) {
     const QByteArray csv = "住所,氏名,数量,単価,送料\n東京都,山田,1,時価,無料\n";
     const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
