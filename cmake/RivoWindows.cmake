@@ -24,9 +24,7 @@ if(CMAKE_CROSSCOMPILING)
   wine_path(qt_bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
   wine_path(gcc_bin ${libstdcxx_dir})
   wine_path(pthread_bin ${winpthread_dir})
-  # The project's own DLLs are built beside the programs that load them.
-  wine_path(own_bin ${CMAKE_BINARY_DIR}/app)
-  set(RIVO_WINE_DLL_PATH "${qt_bin}\;${gcc_bin}\;${pthread_bin}\;${own_bin}")
+  set(RIVO_WINE_DLL_PATH "${qt_bin}\;${gcc_bin}\;${pthread_bin}")
   wine_path(RIVO_WINE_PLUGIN_PATH ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
   set(RIVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh

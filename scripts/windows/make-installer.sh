@@ -15,7 +15,6 @@ bin=$stage/bin
 mkdir -p "$bin"/{platforms,styles,fonts,translations} "$stage/licenses"
 
 cp "$build/app/rivo_lbl_post.exe" "$build"/cli/rivo-{transfer,print,postal}.exe "$bin/"
-find "$build/app" -maxdepth 1 -name '*.dll' -exec cp {} "$bin/" \;
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$bin/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$bin/styles/"
 
