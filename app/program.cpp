@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "app/build_settings.h"
 #include "app/form_main.h"
 #include "platform/app_error.h"
+#include "platform/foreground.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
 #include "platform/message_box_prompter.h"
@@ -26,6 +28,9 @@ void bringToFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+    if (QWindow* const handle = window.windowHandle()) {
+        takeForeground(*handle);
+    }
 }
 
 // Started from the desktop's menu nobody sees standard error: the message also shows in a box.

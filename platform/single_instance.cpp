@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include "platform/foreground.h"
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +116,11 @@ bool SingleInstance::requestRaise(int timeoutMs) const {
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            qint64 holder = 0;
+            QString host;
+            QString application;
+            QLockFile(lockPath_).getLockInfo(&holder, &host, &application);
+            allowForegroundOf(holder);
             socket.write(kRaiseRequest);
             while (!socket.canReadLine() &&
                    socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
