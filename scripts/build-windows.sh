@@ -59,9 +59,18 @@ echo "Windows build: $((SECONDS - started)) s"
 # side they take a fraction of the time.
 started=$SECONDS
 "$root/build/windows/wine-run.sh" cmd /c exit  # the Wine prefix, made once before the tests
+# One Wine server for the whole run: a program started while the last one's server shuts down
+# fails to start.
+export WINEPREFIX=$root/build/windows/wine-prefix
+wineserver -p >/dev/null 2>&1 || true  # or one runs already
+trap 'wineserver -k 2>/dev/null || true' EXIT
 not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g' | paste -sd '|')
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" --output-on-failure \
-    --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
+# The build has no CUPS, and Windows programs no virtual display of Xvfb: those tests skip.
+env -u RIVO_REQUIRE_CUPS QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" \
+    --output-on-failure --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
+wineserver -k 2>/dev/null || true
+trap - EXIT
+unset WINEPREFIX
 echo "Tests under Wine: $((SECONDS - started)) s"
 
 started=$SECONDS
