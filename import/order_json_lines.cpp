@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 #include "import/order_file_error.h"
 
@@ -40,11 +41,16 @@ OrderFile readOrderJsonLines(QStringView text, const QString& fileName) {
         Order order;
         order.destination = {text(u"zip"_s), text(u"add1"_s), text(u"add2"_s), text(u"name"_s),
                              text(u"tel"_s)};
-        if (order.destination.add1.isEmpty() && order.destination.add2.isEmpty()) {
+        Destination& to = order.destination;
+        if (to.add1.isEmpty() && to.add2.isEmpty()) {
             file.skipped.push_back({line, u"住所がありません"_s});
             continue;
         }
-        if (order.destination.name.trimmed().isEmpty()) {
+        // As a shop's export: an address given only on the second line prints on the first.
+        if (to.add1.isEmpty()) {
+            std::swap(to.add1, to.add2);
+        }
+        if (to.name.trimmed().isEmpty()) {
             file.skipped.push_back({line, u"氏名がありません"_s});
             continue;
         }

@@ -359,4 +359,18 @@ TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
     }
 }
 
+TEST(OrderJsonLines, AnAddressOnlyOnTheSecondLineMovesUpAsInAShopExport) {
+    const OrderFile csv =
+        readOrderFile("郵便番号,住所,建物,氏名\n530-0001,,大阪府大阪市北区梅田1-1,田中 健\n",
+                      u"o.csv"_s, {});
+    const OrderFile lines = readOrderFile(
+        R"({"zip":"530-0001","add1":"","add2":"大阪府大阪市北区梅田1-1","name":"田中 健","tel":""})"
+        "\n",
+        u"t.jsonl"_s, {});
+    ASSERT_EQ(csv.orders.size(), 1u);
+    ASSERT_EQ(lines.orders.size(), 1u);
+    EXPECT_EQ(csv.orders[0].destination.add1, u"大阪府大阪市北区梅田1-1"_s);
+    EXPECT_EQ(lines.orders[0].destination, csv.orders[0].destination);
+}
+
 }  // namespace
