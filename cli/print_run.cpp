@@ -24,6 +24,7 @@
 #include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
+#include "print/print_job.h"
 #include "print/printer_registration.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -164,6 +165,15 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
         text += u"確認してください: %1 件\n"_s.arg(file.notes.size());
         for (const OrderNote& note : file.notes) {
             text += u"  "_s + orderFileMessage(fileName, note.line, note.text) + u'\n';
+        }
+    }
+    if (!result.overruns.empty()) {
+        text += u"用紙に収まらない文字: %1 件\n"_s.arg(result.overruns.size());
+        for (const auto& [order, texts] : result.overruns) {
+            text += u"  "_s +
+                    orderFileMessage(fileName, file.orderLines.at(std::size_t(order)),
+                                     overrunMessage(texts)) +
+                    u'\n';
         }
     }
     if (result.lastNumber) {

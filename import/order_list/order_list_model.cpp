@@ -285,6 +285,14 @@ void OrderListModel::markPrinted(const QList<int>& rows) {
     }
 }
 
+void OrderListModel::setPrintNote(int row, const QString& note) {
+    OrderListEntry& entry = entries_.at(std::size_t(row));
+    if (entry.printNote != note) {
+        entry.printNote = note;
+        rowChanged(row);
+    }
+}
+
 void OrderListModel::setPostalCheck(PostalCheck check) {
     postalCheck_ = std::move(check);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
@@ -319,13 +327,16 @@ QStringList OrderListModel::problems(int row) const {
     if (!postal.isEmpty()) {
         found.append(postal);
     }
+    if (!entry.printNote.isEmpty()) {
+        found.append(entry.printNote);
+    }
     return found;
 }
 
 QString OrderListModel::stateText(int row) const {
     const OrderListEntry& entry = entries_.at(std::size_t(row));
     if (entry.printed) {
-        return u"印刷済"_s;
+        return entry.printNote.isEmpty() ? u"印刷済"_s : u"要確認"_s;
     }
     if (entry.duplicate) {
         return u"重複"_s;

@@ -52,6 +52,9 @@ public:
     QList<int> checkedRows() const;
     /// Marks the rows printed and unchecks them.
     void markPrinted(const QList<int>& rows);
+    /// What printing the row found wrong; empty clears it. A row with a note needs checking
+    /// even when it is printed.
+    void setPrintNote(int row, const QString& note);
 
     /// The check of postal codes against addresses, once the dictionary is there; every row is
     /// checked again.
