@@ -21,6 +21,7 @@
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/shown_text.h"
 #include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
@@ -41,8 +42,14 @@ private:
     QString path_;
 };
 
+// Whatever a message quotes of the files, the terminal is given no control character of it.
 void write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
+}
+
+// The progress line returns to its start to overwrite itself; it holds nothing of the files.
+void writeProgress(std::FILE* stream, int done, int total) {
+    std::fputs(u"\r印刷中 %1/%2"_s.arg(done).arg(total).toUtf8().constData(), stream);
 }
 
 QByteArray readInput(const QString& input) {
@@ -210,7 +217,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     hooks.cancelRequested = interruptRequested;
     if (terminal) {
         hooks.progress = [err](int done, int total) {
-            write(err, u"\r印刷中 %1/%2"_s.arg(done).arg(total));
+            writeProgress(err, done, total);
             std::fflush(err);
         };
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,7 +36,7 @@ OrderFile readOrderJsonLines(QStringView text, const QString& fileName) {
         };
         const QJsonValue message = object.value(u"message"_s);
         if (message.isString()) {
-            file.skipped.push_back({line, message.toString()});
+            file.skipped.push_back({line, quotedValue(message.toString())});
             continue;
         }
         Order order;

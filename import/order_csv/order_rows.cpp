@@ -8,6 +8,7 @@
 
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/item_name_kind.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -99,8 +100,8 @@ Wide magnitudeAtMost(const QString& value) {
         magnitude = std::min(kTooLarge, magnitude * 10 + (digit.unicode() - u'0'));
     }
     const QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
-    const bool inexact = std::any_of(fraction.begin(), fraction.end(),
-                                     [](QChar digit) { return digit != u'0'; });
+    const bool inexact =
+        std::any_of(fraction.begin(), fraction.end(), [](QChar digit) { return digit != u'0'; });
     return magnitude + (inexact ? 1 : 0);
 }
 
@@ -144,7 +145,7 @@ RowValues rowValues(const QStringList& cells, const ColumnPlan& plan, QStringLis
         const QString cell = cellAt(cells, column);
         const std::optional<QString> text = valueText(cell);
         if (!text) {
-            notes.append(u"%1「%2」を数として読めません"_s.arg(what, cell));
+            notes.append(u"%1「%2」を数として読めません"_s.arg(what, quotedValue(cell)));
             return QString();
         }
         return *text;
@@ -158,7 +159,8 @@ void fillItems(Order& order, const QStringList& items, QStringList& notes) {
     for (qsizetype i = 0; i < items.size() && i < qsizetype(order.items.size()); ++i) {
         QString item = items.at(i);
         if (item.size() > kItemLength) {
-            notes.append(u"商品名を %1 文字に切り詰めました: %2"_s.arg(kItemLength).arg(item));
+            notes.append(
+                u"商品名を %1 文字に切り詰めました: %2"_s.arg(kItemLength).arg(quotedValue(item)));
             item.truncate(kItemLength);
         }
         order.items.at(i) = item;

@@ -259,6 +259,44 @@ TEST_F(RivoPrintTest, ALongAddresseeOfTheDeliveryNoteEndsBeforeTheSenderBlock) {
     EXPECT_GT(honorific->xMax, senderColumn - 10);  // condensed only as far as needed
 }
 
+TEST_F(RivoPrintTest, TextOfTheFilesReachesTheTerminalEscapedAndCut) {
+    // A line whose message would retitle and clear the operator's terminal.
+    const QByteArray lines = "{\"message\":\"\\u001b]0;owned\\u0007\\u001b[2J\\u202e\"}\n" +
+                             ordersTo({u"東京都千代田区千代田1-1"_s});
+    const PrintRun escaped = run(
+        {u"--kind"_s, u"はがきサイズ(縦)"_s, u"--no-sender"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+        lines);
+    EXPECT_EQ(escaped.exitCode, 2) << escaped.err.toStdString();
+    EXPECT_TRUE(escaped.out.contains(u"標準入力 の 1 行目: \\x1b]0;owned\\x07\\x1b[2J\\u202e\n"_s))
+        << escaped.out.toStdString();
+    for (const QString& output : {escaped.out, escaped.err}) {
+        EXPECT_FALSE(output.contains(u'\x1b') || output.contains(u'\x07') ||
+                     output.contains(u'\u202e'));
+    }
+
+    // A 1 MB item cell and 100,000 unknown headers are quoted in a few lines.
+    const QByteArray longCell =
+        "住所,氏名,商品名\n東京都千代田区千代田1-1,山田 太郎," + QByteArray(1'000'000, 'x') + "\n";
+    const PrintRun noted =
+        run({u"--kind"_s, u"納品書A5(横)"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s}, longCell);
+    EXPECT_EQ(noted.exitCode, 0) << noted.err.toStdString();
+    EXPECT_TRUE(
+        noted.out.contains(u"商品名を 30 文字に切り詰めました: "_s + QString(60, u'x') + u"…\n"_s))
+        << noted.out.left(2000).toStdString();
+    EXPECT_LT(noted.out.size(), 1000);
+
+    QByteArray headers;
+    for (int i = 0; i < 100'000; ++i) {
+        headers += (i > 0 ? "," : "") + QByteArray("列") + QByteArray::number(i);
+    }
+    const PrintRun refused = run({u"--kind"_s, u"納品書A5(横)"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+                                 headers + "\na,b\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(u"「列19」 ほか 99980 件"_s))
+        << refused.err.left(2000).toStdString();
+    EXPECT_LT(refused.err.size(), 2000);
+}
+
 TEST_F(RivoPrintTest, DocumentNumbersStartAtTheWindowsAndTheFilesAreOnlyRead) {
     IniFile settings(path(u"rivo_Lbl_Post.ini"_s));
     settings.writeInteger(u"rv_Lbl_Postprn", u"ASLIPNO_31", 17);
