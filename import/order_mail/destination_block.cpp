@@ -168,7 +168,7 @@ void DestinationBlock::addField(MailField field, const QString& value) {
             break;
         case MailField::SpareTelephone:
             if (const std::optional<FoundValue> tel = findTelephone(value)) {
-                tel_.offer(tel->value, Rank::Content);
+                tel_.offer(tel->value, Rank::Reading);
                 content_ = true;
             }
             last_ = Last::Other;
@@ -237,6 +237,12 @@ bool DestinationBlock::takePending(MailField pending, const QString& line) {
             break;
         case MailField::PostalCode:
             if (!leadingPostalCode(line, false)) {
+                return false;
+            }
+            break;
+        case MailField::Building:
+            // An empty building caption, then the next value without its caption.
+            if (number) {
                 return false;
             }
             break;

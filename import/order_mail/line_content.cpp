@@ -259,6 +259,16 @@ bool looksLikeCompany(QStringView text) {
          u"Inc.",     u"Co.,",     u"Ltd",      u"LLC",      u"御中",     u"法人"});
 }
 
+bool namesAnotherPart(QStringView text) {
+    return containsAny(
+        text, {u"商品",     u"注文内容",   u"注文明細",   u"明細",     u"支払",       u"決済",
+               u"配送方法", u"配送情報",   u"お届け日",   u"希望日",   u"時間帯",     u"備考",
+               u"連絡事項", u"問い合わせ", u"問合せ",     u"ショップ", u"店舗",       u"販売",
+               u"合計",     u"金額",       u"ポイント",   u"クーポン", u"ご案内",     u"お知らせ",
+               u"注意",     u"特記事項",   u"メッセージ", u"のし",     u"ラッピング", u"領収",
+               u"数量",     u"希望"});
+}
+
 bool looksLikeOrganisation(QStringView text) {
     return looksLikeCompany(text) ||
            containsAny(text, {u"病院", u"医院", u"クリニック", u"保育園", u"幼稚園", u"こども園",

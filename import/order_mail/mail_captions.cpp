@@ -192,6 +192,20 @@ std::optional<QString> sentenceValue(const MailLine& line, const FieldCaption& c
 }
 
 
+// The end of "※必須", "*任意", "必須" at pos, or pos.
+qsizetype requirementMarkEnd(QStringView key, qsizetype pos) {
+    qsizetype end = pos;
+    if (end < key.size() && (key.at(end) == u'※' || key.at(end) == u'*')) {
+        ++end;
+    }
+    for (const QStringView word : {u"必須", u"任意"}) {
+        if (key.sliced(end).startsWith(word)) {
+            return end + word.size();
+        }
+    }
+    return pos;
+}
+
 // A form's hint for its user: an example, or how to write the value.
 bool isHint(QStringView inside) {
     for (const QStringView word : {u"例", u"半角", u"全角", u"ハイフン", u"桁", u"e.g."}) {
@@ -240,6 +254,11 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         while (open < key.size() && isBlank(key.at(open))) {
             ++open;
         }
+        // "お名前 ※必須：", "電話番号 *任意:": a mark of the form before the separator.
+        if (const qsizetype mark = requirementMarkEnd(key, open); mark > open) {
+            caption.end = mark;
+            continue;
+        }
         if (open >= key.size() || !isOpeningBracket(key.at(open))) {
             return;
         }
@@ -259,6 +278,24 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         const bool hint = isHint(inside);
         if (inside.isEmpty() || (!hint && (hasDigit(inside) || !beforeValue))) {
             return;
+        }
+        // "郵便番号（例）123-4567：": the example runs up to the separator.
+        if (inside == u"例" || inside == u"例:") {
+            const QStringView after = key.sliced(close + 1);
+            qsizetype stop = 0;
+            while (stop < after.size() && isBlank(after.at(stop))) {
+                ++stop;
+            }
+            const qsizetype example = stop;
+            while (stop < after.size() && stop <= 14 && !isBlank(after.at(stop)) &&
+                   after.at(stop) != u':' && after.at(stop) != u'=' &&
+                   !isClosingBracket(after.at(stop))) {
+                ++stop;
+            }
+            if (stop > example && stop < after.size() && stop <= 14) {
+                caption.end = close + 1 + stop;
+                continue;
+            }
         }
         if (isReadingWord(inside)) {
             caption.field = MailField::Reading;
@@ -353,25 +390,13 @@ QStringView decorationCore(QStringView key, qsizetype start) {
 
 // A short decorated line about another part of the mail.
 bool isSectionHeading(QStringView core) {
-    if (core.isEmpty() || core.size() > 20 || hasDigit(core) || core.contains(u':')) {
-        return false;
-    }
-    for (const QStringView word :
-         {u"商品",     u"注文内容",   u"注文明細",   u"明細",     u"支払",       u"決済",
-          u"配送方法", u"配送情報",   u"お届け日",   u"希望日",   u"時間帯",     u"備考",
-          u"連絡事項", u"問い合わせ", u"問合せ",     u"ショップ", u"店舗",       u"販売",
-          u"合計",     u"金額",       u"ポイント",   u"クーポン", u"ご案内",     u"お知らせ",
-          u"注意",     u"特記事項",   u"メッセージ", u"のし",     u"ラッピング", u"領収"}) {
-        if (core.contains(word)) {
-            return true;
-        }
-    }
-    return false;
+    return !core.isEmpty() && core.size() <= 20 && !hasDigit(core) && !core.contains(u':') &&
+           namesAnotherPart(core);
 }
 
 // Where the value after an unknown caption starts: after "word：", after a bracketed word at
 // the start (【word】, [word], ＜word＞), or at the end of a decorated word alone on its line.
-std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
+std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, bool asked) {
     const qsizetype colon = key.indexOf(u':', start);
     if (colon > start && colon - start <= 16 && !hasDigit(key.sliced(start, colon - start)) &&
         !isMailOrWeb(key.first(colon))) {
@@ -392,7 +417,13 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
         }
     }
     const QStringView core = decorationCore(key, start);
-    const bool decorated = start > 0 && !trimmedBlanks(key.first(start)).isEmpty() &&
+    // A question of another part alone on its line ("ご希望の商品"): its answer follows.
+    if (!core.isEmpty() && core.size() <= 16 && !hasDigit(core) && namesAnotherPart(core) &&
+        !isProse(core)) {
+        return key.size();
+    }
+    // "A：サニータワー" is an answer, not a caption.
+    const bool decorated = start > 0 && !asked && !trimmedBlanks(key.first(start)).isEmpty() &&
                            !QStringView(u"(（").contains(key.at(start - 1));
     if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
         !core.contains(u' ') && !isProse(core)) {
@@ -417,7 +448,9 @@ CaptionedLine readCaption(const MailLine& line) {
         read.kind = Kind::Separator;
         return read;
     }
-    qsizetype start = skipLeading(key, skipQuestionMark(key, skipLeading(key, 0)));
+    const qsizetype lead = skipLeading(key, 0);
+    qsizetype start = skipLeading(key, skipQuestionMark(key, lead));
+    const bool asked = start != lead;  // after a question's or an answer's mark
     // A numbered list: "1. お名前：", "②ご住所：", "(3) 電話番号".
     if (const qsizetype numbered = skipLeading(key, skipEnumeration(key, start));
         numbered != start && (blockWordAt(key, numbered) || fieldCaptionAt(key, numbered, false))) {
@@ -467,7 +500,7 @@ CaptionedLine readCaption(const MailLine& line) {
         return read;
     }
     // A caption this reader does not know: "支払方法：…", "【市区町村以下】…", "▽配達メモ".
-    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start)) {
+    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start, asked)) {
         read.kind = Kind::Field;
         read.field = MailField::Unknown;
         read.value = valueFrom(line, *valueAt);

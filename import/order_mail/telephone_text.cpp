@@ -55,13 +55,14 @@ QStringList digitGroups(QStringView text) {
     return groups;
 }
 
-// A number written without separators, hyphenated the common way: mobiles, IP and free-dial
-// numbers by their prefix, Tokyo and Osaka with two-digit area codes, the rest as 0AB-CDE-FGHI.
+// A number written without separators, hyphenated the common way: eleven digits (mobiles, IP
+// telephones) as 0A0-BCDE-FGHI, a free dial as 0120-ABC-DEF, Tokyo and Osaka with two-digit
+// area codes, the rest as 0AB-CDE-FGHI. The length of other area codes would take their table.
 QString hyphenated(const QString& digits) {
     const auto split = [&](qsizetype a, qsizetype b) {
         return digits.first(a) + u'-' + digits.sliced(a, b) + u'-' + digits.sliced(a + b);
     };
-    if (digits.startsWith(u"0120") || digits.startsWith(u"0800")) {
+    if (digits.startsWith(u"0120") && digits.size() == 10) {
         return split(4, 3);
     }
     if (digits.size() == 11) {
@@ -112,9 +113,10 @@ std::optional<FoundValue> findTelephone(QStringView text) {
             if (isAsciiDigit(d)) {
                 ++digits;
             } else if (d == u' ') {
-                // One blank between two groups of digits.
-                if (end + 1 >= text.size() || !isAsciiDigit(text.at(end + 1)) ||
-                    !isAsciiDigit(text.at(end - 1))) {
+                // One blank between two groups of digits ("+81 (0)90" too).
+                if (end + 1 >= text.size() ||
+                    !(isAsciiDigit(text.at(end + 1)) || opensGroup(text.at(end + 1))) ||
+                    !(isAsciiDigit(text.at(end - 1)) || closesGroup(text.at(end - 1)))) {
                     break;
                 }
             } else if (opensGroup(d) || closesGroup(d)) {
