@@ -235,6 +235,13 @@ const Segment* MailReader::firstOf(MailBlock block) const {
 
 OrderMailReading MailReader::reading() const {
     OrderMailReading reading;
+    for (const Segment& segment : segments_) {
+        // A heading over nothing ("お客様情報" over the recipient's and the orderer's) counts not.
+        const bool held = segment.destination.hasContent();
+        reading.recipientBlock =
+            reading.recipientBlock || (held && segment.block == MailBlock::Recipient);
+        reading.ordererBlock = reading.ordererBlock || (held && segment.block == MailBlock::Orderer);
+    }
     if (toSignature_ && signature_.hasDestination()) {
         reading.order.destination = signature_.destination();
         reading.order.orderNumber = orderNumber_;
