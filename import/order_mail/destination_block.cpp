@@ -5,8 +5,8 @@
 
 #include "import/address_split.h"
 #include "import/order_mail/line_content.h"
-#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_text.h"
+#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/value_parts.h"
 #include "platform/honorific.h"
 

@@ -277,8 +277,8 @@ bool looksLikeOrganisation(QStringView text) {
 
 // What follows a number on an item's line: its price, its quantity or its pack.
 bool isItemLine(QStringView text) {
-    if (containsAny(text, {u"数量", u"単価", u"税込", u"税抜", u"小計", u"合計", u"送料",
-                           u"¥", u"￥"})) {
+    if (containsAny(text,
+                    {u"数量", u"単価", u"税込", u"税抜", u"小計", u"合計", u"送料", u"¥", u"￥"})) {
         return true;
     }
     for (qsizetype i = 1; i < text.size(); ++i) {
@@ -304,8 +304,8 @@ bool isItemLine(QStringView text) {
 }
 
 bool holdsForCollection(QStringView text) {
-    return containsAny(text, {u"局留", u"局止", u"私書箱", u"営業所留", u"営業所止",
-                              u"センター留", u"センター止", u"支店留", u"支店止", u"留置"});
+    return containsAny(text, {u"局留", u"局止", u"私書箱", u"営業所留", u"営業所止", u"センター留",
+                              u"センター止", u"支店留", u"支店止", u"留置"});
 }
 
 bool looksLikeDepartment(QStringView text) {

@@ -53,8 +53,8 @@ private:
     QString zip_;
     QString rest_;
     QString tel_;
-    mutable std::optional<bool> sameAsOrderer_, prefectureOnly_, address_, building_,
-        buildingWord_, collection_, item_, prose_, kanaOnly_, company_, organisation_,
-        department_, honorific_, otherPart_;
+    mutable std::optional<bool> sameAsOrderer_, prefectureOnly_, address_, building_, buildingWord_,
+        collection_, item_, prose_, kanaOnly_, company_, organisation_, department_, honorific_,
+        otherPart_;
     mutable std::optional<QString> addressInSentence_;
 };

@@ -5,6 +5,7 @@
 
 #include "import/order_mail/caption_words.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/sentence_caption.h"
 #include "import/order_mail/telephone_text.h"
 
 namespace {
@@ -99,11 +100,6 @@ bool isSeparatorLine(QStringView key) {
     return marks >= 3;
 }
 
-bool takesSentenceValue(MailField field) {
-    return field == MailField::Name || field == MailField::PostalCode ||
-           field == MailField::Address || field == MailField::Telephone;
-}
-
 // A field caption ends where a separator, a qualifier in brackets or the line's end follows;
 // the number captions may run straight into their digits (TEL03-…, 〒100-…).
 bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetype end) {
@@ -133,10 +129,9 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
     if ((rest.startsWith(u"を") || rest.startsWith(u"は")) && takesSentenceValue(word.meaning)) {
         return true;
     }
-    const bool number = word.meaning == MailField::PostalCode ||
-                        word.meaning == MailField::Telephone ||
-                        word.meaning == MailField::SpareTelephone ||
-                        word.meaning == MailField::OrderNumber;
+    const bool number =
+        word.meaning == MailField::PostalCode || word.meaning == MailField::Telephone ||
+        word.meaning == MailField::SpareTelephone || word.meaning == MailField::OrderNumber;
     return number && (isAsciiDigit(key.at(end)) || key.at(end) == u'〒' || key.at(end) == u'+');
 }
 
@@ -155,42 +150,6 @@ struct FieldCaption {
     MailBlock block = MailBlock::None;
     qsizetype end = 0;
 };
-
-// The value of a caption written in a sentence: "住所は東京都…1-1です", "名前は山田太郎で
-// お願いします"; empty when the sentence asks for it ("お名前を教えてください").
-std::optional<QString> sentenceValue(const MailLine& line, const FieldCaption& caption) {
-    const QStringView key = line.key;
-    if (caption.end >= key.size() || (key.at(caption.end) != u'は' && key.at(caption.end) != u'を')) {
-        return std::nullopt;
-    }
-    const QStringView rest = key.sliced(caption.end + 1);
-    if (key.at(caption.end) == u'を') {
-        return isProse(rest) ? std::optional<QString>(QString()) : std::nullopt;
-    }
-    qsizetype end = rest.size();
-    for (const QStringView word : {u"です", u"でお", u"で送", u"にお", u"に送", u"まで", u"へ",
-                                   u"宛", u"。", u"、", u"!", u"になり", u"となり"}) {
-        const qsizetype at = rest.indexOf(word);
-        end = at >= 0 ? std::min(end, at) : end;
-    }
-    const QString value =
-        trimmedBlanks(QStringView(line.text).sliced(caption.end + 1, end)).toString();
-    const bool fits = [&] {
-        switch (caption.field) {
-            case MailField::PostalCode:
-                return leadingPostalCode(value, false).has_value();
-            case MailField::Telephone:
-                return findTelephone(value).has_value();
-            case MailField::Address:
-                return looksLikeAddress(value) || leadingPostalCode(value, false).has_value();
-            default:
-                return !value.isEmpty() && value.size() <= 20 && !hasDigit(value) &&
-                       !isProse(value) && !value.contains(u"の");
-        }
-    }();
-    return fits ? std::optional<QString>(value) : std::nullopt;
-}
-
 
 // The end of "※必須", "*任意", "必須" at pos, or pos.
 qsizetype requirementMarkEnd(QStringView key, qsizetype pos) {
@@ -372,8 +331,9 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
 // says; nullopt when the sentence gives none and the line is no caption.
 std::optional<QString> fieldValue(const MailLine& line, const FieldCaption& caption) {
     const QStringView key = line.key;
-    if (caption.end < key.size() && (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
-        return sentenceValue(line, caption);
+    if (caption.end < key.size() &&
+        (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
+        return sentenceValue(line, caption.field, caption.end);
     }
     return valueFrom(line, skipSeparators(key, caption.end));
 }

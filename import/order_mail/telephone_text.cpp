@@ -150,9 +150,9 @@ std::optional<FoundValue> findTelephone(QStringView text) {
         if (fits && end - i <= kLongestNumber &&
             (end >= text.size() || !isAsciiDigit(text.at(end)))) {
             const QStringView written = text.sliced(i, end - i);
-            return FoundValue{international || wide ? domesticForm(written, international)
-                                                    : written.toString(),
-                              i, end};
+            return FoundValue{
+                international || wide ? domesticForm(written, international) : written.toString(),
+                i, end};
         }
         i = end > i ? end - 1 : i;
     }
@@ -169,7 +169,7 @@ bool isTelephoneLine(QStringView text) {
     QString words = outsideBrackets(rest);
     words.remove(u' ').remove(u'\u3000').remove(u':').remove(u'：').remove(u'/').remove(u'-');
     static const std::array<QStringView, 13> kTelephoneWords{
-        u"",     u"TEL",  u"Tel",  u"tel",  u"電話",   u"携帯", u"自宅",
+        u"",     u"TEL",  u"Tel",  u"tel",    u"電話", u"携帯", u"自宅",
         u"日中", u"代表", u"直通", u"連絡先", u"℡",    u"Phone"};
     for (const QStringView word : kTelephoneWords) {
         if (words == word) {

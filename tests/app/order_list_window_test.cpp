@@ -283,10 +283,11 @@ TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {
 TEST_F(OrderListWindowTest, PastedMailsOfRealStructuresGiveTheirDestinations) {
     OrderListWindow& list = openList();
     QStringList mails;
-    for (const QString& name : {u"cart_confirmation_same_as_orderer"_s,
-                                u"customer_signature_requested"_s,
-                                u"storefront_app_notice_mobile"_s}) {
-        mails.append(QString::fromUtf8(contentOf(testDataPath(u"order_mails/"_s + name + u".txt"_s))));
+    for (const QString& name :
+         {u"cart_confirmation_same_as_orderer"_s, u"customer_signature_requested"_s,
+          u"storefront_app_notice_mobile"_s}) {
+        mails.append(
+            QString::fromUtf8(contentOf(testDataPath(u"order_mails/"_s + name + u".txt"_s))));
     }
     QApplication::clipboard()->setText(mails.join(u"\f\n"_s));
     whenModal<QDialog>([](QDialog& dialog) {
@@ -300,8 +301,9 @@ TEST_F(OrderListWindowTest, PastedMailsOfRealStructuresGiveTheirDestinations) {
     EXPECT_EQ(column(list, OrderListModel::Address1),
               (QStringList{u"大阪府大阪市北区芝田2-4-18"_s, u"福岡県福岡市博多区上川端町12-20"_s,
                            u"長野県長野市南県町1082"_s}));
-    EXPECT_EQ(column(list, OrderListModel::Address2),
-              (QStringList{u"グランメゾン芝田 803号室"_s, u"ふくやビル 5F"_s, u"コーポ南県 202"_s}));
+    EXPECT_EQ(
+        column(list, OrderListModel::Address2),
+        (QStringList{u"グランメゾン芝田 803号室"_s, u"ふくやビル 5F"_s, u"コーポ南県 202"_s}));
     EXPECT_EQ(column(list, OrderListModel::Name),
               (QStringList{u"松本 由紀子"_s, u"桑原 拓海"_s, u"佐野 里奈"_s}));
     EXPECT_EQ(column(list, OrderListModel::Telephone),

@@ -102,8 +102,9 @@ CorpusText OrderCorpus::hintedCaptions() {
     add(caption({u"郵便番号（例：123-4567）", u"郵便番号（半角数字7桁）", u"〒（ハイフンなし）",
                  u"郵便番号（例）1234567"},
                 zipText(s, p, false, chance(30))));
-    add(caption({u"住所（都道府県から）", u"ご住所（番地まで）", u"住所（例：東京都千代田区1-2-3）"},
-                addressText(s, p, true)));
+    add(caption(
+        {u"住所（都道府県から）", u"ご住所（番地まで）", u"住所（例：東京都千代田区1-2-3）"},
+        addressText(s, p, true)));
     const QString building = buildingText(s, p);
     if (!building.isEmpty() || chance(50)) {
         add(caption({u"マンション等", u"マンション名等（任意）", u"建物名（任意）",
@@ -175,9 +176,9 @@ CorpusText OrderCorpus::recipientSaysSame() {
     const Person orderer = person();
     const Written w = captionLines(s, orderer);
     const QStringList ordererBlock = QStringList{heading(false)} + w.lines;
-    QStringList recipientBlock{
-        heading(true) + pick({u"（ご注文者と異なる場合）", u"（ご注文者様と別の場合のみ）", u"",
-                              u" ※ご注文者と異なる場合のみご記入ください"})};
+    QStringList recipientBlock{heading(true) +
+                               pick({u"（ご注文者と異なる場合）", u"（ご注文者様と別の場合のみ）",
+                                     u"", u" ※ご注文者と異なる場合のみご記入ください"})};
     recipientBlock << caption({u"お名前", u"氏名"},
                               pick({u"同上", u"ご注文者と同じ", u"同上", u"注文者と同じ"}));
     for (const QStringView word : {u"郵便番号", u"住所", u"電話番号"}) {
@@ -197,10 +198,10 @@ CorpusText OrderCorpus::signatureMail() {
     const Person body = person();
     const Person writer = person();
     const bool toSignature = chance(40);
-    QStringList lines{pick({u"お世話になります。", u"こんにちは。"}),
-                      pick({u"先日拝見した商品を注文します。", u"以下の商品をお願いします。"}),
-                      pick({u"北海道産 小豆 1kg 2袋", u"静岡県産 煎茶 100g ×3",
-                            u"ハンドクリーム 2個"})};
+    QStringList lines{
+        pick({u"お世話になります。", u"こんにちは。"}),
+        pick({u"先日拝見した商品を注文します。", u"以下の商品をお願いします。"}),
+        pick({u"北海道産 小豆 1kg 2袋", u"静岡県産 煎茶 100g ×3", u"ハンドクリーム 2個"})};
     Written bodyLines;
     if (toSignature) {
         lines << pick({u"送り先は下の署名の住所でお願いします。",
@@ -213,9 +214,8 @@ CorpusText OrderCorpus::signatureMail() {
     lines << QString() << pick({u"よろしくお願いいたします。", u"以上です。"}) << QString();
     Written writerLines = plainLines(s, writer);
     lines << u"--"_s << writerLines.lines;
-    return {{},
-            joined(lines),
-            toSignature ? truth(writer, s, writerLines) : truth(body, s, bodyLines)};
+    return {
+        {}, joined(lines), toSignature ? truth(writer, s, writerLines) : truth(body, s, bodyLines)};
 }
 
 // The recipient's block with the items after it, their names beginning with a prefecture.
@@ -234,9 +234,9 @@ CorpusText OrderCorpus::itemsAfterRecipient() {
     }
     const int count = 1 + below(4);
     for (int i = 0; i < count; ++i) {
-        const QString name = pick({u"北海道産 小豆 1kg", u"静岡県産 深蒸し煎茶 100g",
-                                   u"鹿児島県産 さつまいも 5kg", u"青森県産 りんごジュース",
-                                   u"京都府 宇治抹茶 30g", u"沖縄県産 黒糖"});
+        const QString name =
+            pick({u"北海道産 小豆 1kg", u"静岡県産 深蒸し煎茶 100g", u"鹿児島県産 さつまいも 5kg",
+                  u"青森県産 りんごジュース", u"京都府 宇治抹茶 30g", u"沖縄県産 黒糖"});
         switch (below(3)) {
             case 0:
                 lines << name + u"　×"_s + QString::number(1 + below(3));
@@ -277,13 +277,12 @@ CorpusText OrderCorpus::heldOrOrganisation() {
             break;
         }
         case 1: {
-            const QString organisation =
-                pick({u"社会福祉法人 さくら会", u"医療法人 青葉会", u"一般社団法人 みらい協会",
-                      u"学校法人 北斗学園"});
+            const QString organisation = pick({u"社会福祉法人 さくら会", u"医療法人 青葉会",
+                                               u"一般社団法人 みらい協会", u"学校法人 北斗学園"});
             const QString unit =
-                chance(50) ? pick({u"特別養護老人ホーム さくら苑", u"青葉クリニック",
-                                   u"みらい保育園"})
-                           : QString();
+                chance(50)
+                    ? pick({u"特別養護老人ホーム さくら苑", u"青葉クリニック", u"みらい保育園"})
+                    : QString();
             name = organisation + (unit.isEmpty() ? QString() : u' ' + unit) + u' ' + person;
             add(zipText(s, p, true, true));
             add(addressWithBuilding(s, p, w.at));
@@ -331,10 +330,11 @@ CorpusText OrderCorpus::addressInSentence() {
     Written w;
     w.at = chance(50) ? BuildingAt::AfterBlank : BuildingAt::Glued;
     w.telFormat = below(2);
-    const QString address = zipText(s, p, true, true) + pick({u" ", u""}) +
-                            addressWithBuilding(s, p, w.at);
-    QStringList lines{pick({u"こんにちは、先月も注文した者です。", u"お世話になります。"}),
-                      pick({u"今回も柚子ポン酢を3本お願いします。", u"ギフトセットを1つお願いします。"})};
+    const QString address =
+        zipText(s, p, true, true) + pick({u" ", u""}) + addressWithBuilding(s, p, w.at);
+    QStringList lines{
+        pick({u"こんにちは、先月も注文した者です。", u"お世話になります。"}),
+        pick({u"今回も柚子ポン酢を3本お願いします。", u"ギフトセットを1つお願いします。"})};
     lines << pick({u"届け先は%1までお願いします。", u"送り先は%1でお願いします。",
                    u"%1に送ってください。"})
                  .arg(address);

@@ -529,21 +529,22 @@ TEST(OrderMailReader, WritesTelephonesTheDomesticWay) {
 // Forms' captions with hints and marks, and notices that ask a question and give the answer on
 // the next line.
 TEST(OrderMailReader, ReadsHintedCaptionsAndAnswersOnTheNextLine) {
-    const Destination expected{u"301-0821"_s, u"茨城県龍ケ崎市佐貫町647"_s, {}, u"菊地 亮"_s,
-                               u"0297-62-0000"_s};
-    for (const QString& text : {
-             u"お名前 ※必須：菊地 亮\n部署名（法人の方のみ）：\n郵便番号（例：123-4567）：3010821\n"
-             u"住所（都道府県から）：茨城県龍ケ崎市佐貫町647\n電話番号（半角）：0297-62-0000"_s,
-             u"お名前（必須）\t菊地 亮\n郵便番号（例）123-4567\t301-0821\n"
-             u"ご住所（番地まで）\t茨城県龍ケ崎市佐貫町647\n電話番号\t0297-62-0000"_s,
-             u"Q1. お名前\nA.\n菊地 亮\nQ2. 郵便番号\nA. 3010821\nQ3. ご住所\nA.\n"
-             u"茨城県龍ケ崎市佐貫町647\nQ4. 電話番号\nA. 0297-62-0000\nQ5. ご希望の商品\nA. セットA"_s,
-             u"お名前を教えてください\n菊地 亮\n\nお届け先の郵便番号を入力してください\n3010821\n\n"
-             u"お届け先のご住所をご記入ください\n茨城県龍ケ崎市佐貫町647\n\n"
-             u"お電話番号を入力してください\n0297-62-0000\n\nご希望の商品\nギフトセットA"_s,
-             u"住所は〒301-0821 茨城県龍ケ崎市佐貫町647です。\n名前は菊地 亮です。\n"
-             u"電話番号は0297-62-0000です。"_s,
-         }) {
+    const Destination expected{
+        u"301-0821"_s, u"茨城県龍ケ崎市佐貫町647"_s, {}, u"菊地 亮"_s, u"0297-62-0000"_s};
+    for (
+        const QString& text : {
+            u"お名前 ※必須：菊地 亮\n部署名（法人の方のみ）：\n郵便番号（例：123-4567）：3010821\n"
+            u"住所（都道府県から）：茨城県龍ケ崎市佐貫町647\n電話番号（半角）：0297-62-0000"_s,
+            u"お名前（必須）\t菊地 亮\n郵便番号（例）123-4567\t301-0821\n"
+            u"ご住所（番地まで）\t茨城県龍ケ崎市佐貫町647\n電話番号\t0297-62-0000"_s,
+            u"Q1. お名前\nA.\n菊地 亮\nQ2. 郵便番号\nA. 3010821\nQ3. ご住所\nA.\n"
+            u"茨城県龍ケ崎市佐貫町647\nQ4. 電話番号\nA. 0297-62-0000\nQ5. ご希望の商品\nA. セットA"_s,
+            u"お名前を教えてください\n菊地 亮\n\nお届け先の郵便番号を入力してください\n3010821\n\n"
+            u"お届け先のご住所をご記入ください\n茨城県龍ケ崎市佐貫町647\n\n"
+            u"お電話番号を入力してください\n0297-62-0000\n\nご希望の商品\nギフトセットA"_s,
+            u"住所は〒301-0821 茨城県龍ケ崎市佐貫町647です。\n名前は菊地 亮です。\n"
+            u"電話番号は0297-62-0000です。"_s,
+        }) {
         EXPECT_EQ(readOrderMail(text).order.destination, expected) << text.toStdString();
     }
     // A sentence about the caption that names no value is no caption.
@@ -557,10 +558,10 @@ TEST(OrderMailReader, ReadsHintedCaptionsAndAnswersOnTheNextLine) {
 TEST(OrderMailReader, TakesASignatureOnlyWhenAskedTo) {
     const QString signature =
         u"\n--\n中村 恵子\n〒060-0001 北海道札幌市中央区北一条西1-1\n090-1111-2222"_s;
-    const Destination writer{u"060-0001"_s, u"北海道札幌市中央区北一条西1-1"_s, {},
-                             u"中村 恵子"_s, u"090-1111-2222"_s};
-    const Destination body{u"530-0001"_s, u"大阪府大阪市北区梅田1-2-3"_s, {}, u"鈴木 花子"_s,
-                           u"06-1234-5678"_s};
+    const Destination writer{
+        u"060-0001"_s, u"北海道札幌市中央区北一条西1-1"_s, {}, u"中村 恵子"_s, u"090-1111-2222"_s};
+    const Destination body{
+        u"530-0001"_s, u"大阪府大阪市北区梅田1-2-3"_s, {}, u"鈴木 花子"_s, u"06-1234-5678"_s};
     const QString bodyLines =
         u"〒530-0001\n大阪府大阪市北区梅田1-2-3\n鈴木 花子 様\n06-1234-5678"_s;
     expectReadings({
@@ -584,7 +585,10 @@ TEST(OrderMailReader, TellsDestinationLinesFromTheirLookAlikes) {
         {u"【ご注文者】\nお名前：田中 一郎\n郵便番号：812-0011\n"
          u"住所：福岡県福岡市博多区博多駅前1-2-3\n電話番号：092-123-4567\n"
          u"【お届け先】（ご注文者と異なる場合）\nお名前：同上\n郵便番号：\n住所：\n電話番号："_s,
-         {u"812-0011"_s, u"福岡県福岡市博多区博多駅前1-2-3"_s, {}, u"田中 一郎"_s,
+         {u"812-0011"_s,
+          u"福岡県福岡市博多区博多駅前1-2-3"_s,
+          {},
+          u"田中 一郎"_s,
           u"092-123-4567"_s}},
         // A product that begins with a prefecture, an item table after the block.
         {u"北海道産 小豆 1kg 2袋\n【お届け先】\n〒700-0822\n岡山県岡山市北区表町1-5-1\n"
@@ -603,14 +607,18 @@ TEST(OrderMailReader, TellsDestinationLinesFromTheirLookAlikes) {
         // An organisation over two lines, then the person.
         {u"〒329-0433\n栃木県下野市薬師寺3311-1\n社会福祉法人 やまびこ会\n"
          u"特別養護老人ホーム やまびこ苑\n大橋 隆之 様\n0285-44-0000"_s,
-         {u"329-0433"_s, u"栃木県下野市薬師寺3311-1"_s, {},
+         {u"329-0433"_s,
+          u"栃木県下野市薬師寺3311-1"_s,
+          {},
           u"社会福祉法人 やまびこ会 特別養護老人ホーム やまびこ苑 大橋 隆之"_s,
           u"0285-44-0000"_s}},
     });
 }
 
 TEST(MailText, KeepsEveryLineWholeAndEveryCharacterSound) {
-    const QList<MailLine> lines = mailLines(u"a\r\nＴＥＬ：０３\u3000x\n\xD800" u"b\u0001"_s);
+    const QList<MailLine> lines = mailLines(
+        u"a\r\nＴＥＬ：０３\u3000x\n\xD800"
+        u"b\u0001"_s);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines.at(1).text, u"TEL：03\u3000x"_s);
     EXPECT_EQ(lines.at(1).key, u"TEL:03 x"_s);
