@@ -209,7 +209,8 @@ void DestinationBlock::addPlain(const QString& text) {
 // caption waits past a name or a telephone for its address; other captions give up.
 bool DestinationBlock::takePending(MailField pending, const QString& line) {
     const bool number = isTelephoneLine(line) || leadingPostalCode(line, false).has_value();
-    if (isProse(line)) {
+    // A sentence or an item's line answers no caption.
+    if (isProse(line) || isItemLine(line)) {
         return false;
     }
     switch (pending) {

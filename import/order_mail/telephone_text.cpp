@@ -87,7 +87,7 @@ QString domesticForm(QStringView written, bool international) {
             groups.first().prepend(u'0');
         }
     }
-    if (groups.size() >= 3) {
+    if (groups.size() == 3) {
         return groups.join(u'-');
     }
     return hyphenated(groups.join(QString()));
@@ -145,14 +145,14 @@ std::optional<FoundValue> findTelephone(QStringView text) {
             const qsizetype length = national.size() - (national.startsWith(u'0') ? 1 : 0);
             fits = length == 9 || length == 10;
         }
-        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678.
-        constexpr qsizetype kLongestNumber = 22;
-        if (fits && end - i <= kLongestNumber &&
-            (end >= text.size() || !isAsciiDigit(text.at(end)))) {
+        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678; a
+        // number written again the domestic way may have been written a little longer.
+        const bool rewritten = international || wide;
+        const qsizetype longest = rewritten ? 24 : 20;
+        if (fits && end - i <= longest && (end >= text.size() || !isAsciiDigit(text.at(end)))) {
             const QStringView written = text.sliced(i, end - i);
-            return FoundValue{
-                international || wide ? domesticForm(written, international) : written.toString(),
-                i, end};
+            return FoundValue{rewritten ? domesticForm(written, international) : written.toString(),
+                              i, end};
         }
         i = end > i ? end - 1 : i;
     }

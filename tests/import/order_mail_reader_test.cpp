@@ -510,8 +510,10 @@ TEST(OrderMailReader, WritesTelephonesTheDomesticWay) {
         {u"（0422）12-3456"_s, u"0422-12-3456"_s},
         {u"(03)1234-5678"_s, u"(03)1234-5678"_s},
         {u"09012345678"_s, u"09012345678"_s},
-        // Too short or too long: no telephone.
+        // Too short, too long or too loosely written: no telephone.
         {u"+81 90 1234 56"_s, QString()},
+        {u"03(-------3-1234-5678"_s, QString()},
+        {u"+81-9-0-1-2-3-4-5-6-7-8"_s, u"090-1234-5678"_s},
         {u"+81 90 1234 56789"_s, QString()},
     };
     for (const auto& [written, domestic] : cases) {
