@@ -340,6 +340,10 @@ HeaderMeaning headerMeaning(QStringView header) {
             }
         }
     }
+    // "お届け先様氏名", "ご注文者様電話番号".
+    if (side != HeaderSide::Neutral && rest.startsWith(u'様')) {
+        rest.remove(0, 1);
+    }
     const HeaderRole role = roleOf(rest, whole);
     return {side, role, role == None ? 0 : indexIn(rest)};
 }
