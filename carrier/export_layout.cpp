@@ -1,5 +1,6 @@
 #include "carrier/export_layout.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <array>
 
@@ -219,6 +220,7 @@ ExportLayout b2Layout() {
         column(u"ご請求先分類コード"_s, S::BillingClass, half(3)),
         column(u"運賃管理番号"_s, S::FareNumber, half(2), true),
     };
+    layout.tracking = b2TrackingColumns();
     return layout;
 }
 
@@ -275,6 +277,10 @@ ExportLayout parseExportLayout(QByteArrayView bytes, const QString& fileName) {
                 reader.fail(number, u"charset= は jis0208 か cp932 です"_s);
             }
             layout.charset = value == u"jis0208" ? CarrierCharset::JisX0208 : CarrierCharset::Cp932;
+        } else if (key == u"tracking_order") {
+            layout.tracking.orderNumber = value.toString();
+        } else if (key == u"tracking_number") {
+            layout.tracking.trackingNumber = value.toString();
         } else if (key == u"column") {
             layout.columns.push_back(reader.readColumn(value, number));
         } else {
@@ -284,5 +290,22 @@ ExportLayout parseExportLayout(QByteArrayView bytes, const QString& fileName) {
     if (layout.columns.empty()) {
         throw AppError(u"%1 に列 (column=) がありません"_s.arg(fileName));
     }
+    if (layout.tracking.orderNumber.isEmpty() != layout.tracking.trackingNumber.isEmpty()) {
+        throw AppError(u"%1: tracking_order= と tracking_number= は両方とも書きます"_s.arg(fileName));
+    }
     return layout;
+}
+
+ExportLayout exportLayoutNamed(const QString& format) {
+    if (format == u"b2"_s) {
+        return b2Layout();
+    }
+    if (format == u"clickpost"_s) {
+        return clickPostLayout();
+    }
+    QFile file(format);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppError(u"レイアウトファイル %1 を読み込めません: %2"_s.arg(format, file.errorString()));
+    }
+    return parseExportLayout(file.readAll(), format);
 }

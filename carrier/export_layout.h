@@ -6,6 +6,7 @@
 
 #include "carrier/carrier_text.h"
 #include "carrier/field_split.h"
+#include "carrier/tracking_file.h"
 
 /// Where a column of a carrier's upload file takes its value from. The key is its name in an
 /// export layout file.
@@ -55,6 +56,8 @@ struct ExportLayout {
     bool header = true;
     CarrierCharset charset = CarrierCharset::JisX0208;
     std::vector<ExportColumn> columns;
+    /// The columns of the carrier's issued-data file; empty when the layout names none.
+    TrackingColumns tracking;
 
     bool operator==(const ExportLayout&) const = default;
 };
@@ -74,9 +77,15 @@ ExportLayout clickPostLayout();
 ///     column=お届け先電話番号,tel,半角14,required
 ///     column=お届け先住所1,address 1/3,全角16
 ///     column=便種,="000"
+///     tracking_order=お客様管理番号     the issued-data file's column of the order number
+///     tracking_number=お問合せ送り状No  and of the tracking number
 ///
 /// A column is its title, its source (a key of ExportSource, or = and a fixed text in double
 /// quotes), optionally its limit (全角N, 半角N or 幅N: N full-width characters where a half-width
 /// one counts half) and "required". Throws AppError naming the file and the line of an unknown
 /// key or source, a bad limit, or a layout without columns.
 ExportLayout parseExportLayout(QByteArrayView bytes, const QString& fileName);
+
+/// The layout a format names: "b2", "clickpost", or the path of a layout file (read and
+/// parsed; AppError naming the file when it cannot be read).
+ExportLayout exportLayoutNamed(const QString& format);

@@ -16,6 +16,8 @@ struct IssuedTracking {
 struct TrackingColumns {
     QString orderNumber;
     QString trackingNumber;
+
+    bool operator==(const TrackingColumns&) const = default;
 };
 
 /// B2クラウド's 発行済みデータ: お客様管理番号 and 伝票番号.
