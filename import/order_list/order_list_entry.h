@@ -13,7 +13,7 @@ struct OrderListEntry {
     /// Written to a carrier's upload file.
     bool exported = false;
     /// The carrier's tracking number (伝票番号), once read back from its issued-data file.
-    QString trackingNumber;
+    QString trackingNumber{};
 
     bool operator==(const OrderListEntry&) const = default;
 };
