@@ -50,13 +50,11 @@ void OrderListWindow::printClick() {
         return;
     }
     model_->markPrinted(rows);
-    std::vector<QString> notes(std::size_t(rows.size()));
+    QStringList notes(rows.size());
     for (const auto& [order, texts] : result.overruns) {
-        notes.at(std::size_t(order)) = overrunMessage(texts);
+        notes[order] = overrunMessage(texts);
     }
-    for (qsizetype k = 0; k < rows.size(); ++k) {
-        model_->setPrintNote(rows.at(k), notes.at(std::size_t(k)));
-    }
+    model_->setPrintNotes(rows, notes);
     QString summary = u"%1件を印刷しました"_s.arg(result.pages);
     if (!result.overruns.empty()) {
         summary += u"。%1件は用紙に収まらない文字があります (要確認)"_s.arg(result.overruns.size());

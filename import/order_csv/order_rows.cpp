@@ -225,6 +225,15 @@ std::optional<qint64> chargedAmount(const RowValues& row) {
     return price ? price : wholeNumber(row.subtotal);
 }
 
+// a + b, where b is given and the sum stays within the whole numbers that are added up.
+std::optional<qint64> sumWithin(qint64 a, std::optional<qint64> b) {
+    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 2;
+    if (!b || a > kLimit || a < -kLimit || *b > kLimit || *b < -kLimit) {
+        return std::nullopt;
+    }
+    return a + *b;
+}
+
 }  // namespace
 
 // What a row is to its order.
@@ -249,6 +258,8 @@ struct OrderAssembler::PendingOrder {
     bool ownDestination = false;
     QString orderNumber;
     int line = 0;
+    QString deliveryDate;
+    QString deliveryTime;
     QStringList items;
     std::vector<RowValues> rows;
     std::vector<RowValues> blankRows;
@@ -306,6 +317,12 @@ void OrderAssembler::add(const CsvRecord& row) {
         pending_->orderNumber = orderNumber;
         pending_->line = row.line;
     }
+    for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
+                                       std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
+        if ((*pending_).*text == QString()) {
+            (*pending_).*text = cellAt(cells, column);
+        }
+    }
     RowValues values = rowValues(cells, plan_, pending_->notes);
     switch (kind) {
         case RowKind::Item:
@@ -320,8 +337,9 @@ void OrderAssembler::add(const CsvRecord& row) {
             pending_->blankRows.push_back(std::move(values));
             break;
         case RowKind::Shipping:
-            if (const std::optional<qint64> amount = chargedAmount(values)) {
-                pending_->shippingRows = pending_->shippingRows.value_or(0) + *amount;
+            if (const std::optional<qint64> sum =
+                    sumWithin(pending_->shippingRows.value_or(0), chargedAmount(values))) {
+                pending_->shippingRows = sum;
             } else {
                 pending_->shippingRowsSummed = false;
             }
@@ -355,6 +373,8 @@ void OrderAssembler::finish() {
     Order order;
     order.destination = d;
     order.orderNumber = pending->orderNumber;
+    order.deliveryDate = pending->deliveryDate;
+    order.deliveryTime = pending->deliveryTime;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
     QString tooLarge =

@@ -71,12 +71,11 @@ TEST(OrderListModel, StateSaysWhatNeedsChecking) {
 
     // A printed slip with a text off its paper needs checking; a later clean print clears it.
     changed.clear();
-    model.setPrintNote(1, u"用紙に収まりません: おところ①"_s);
-    model.setPrintNote(3, QString());
+    model.setPrintNotes({1, 3}, {u"用紙に収まりません: おところ①"_s, QString()});
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(model.stateText(1), u"要確認"_s);
     EXPECT_EQ(model.problems(1).last(), u"用紙に収まりません: おところ①"_s);
-    model.setPrintNote(1, QString());
+    model.setPrintNotes({1}, {QString()});
     EXPECT_EQ(model.stateText(1), u"印刷済"_s);
 }
 
