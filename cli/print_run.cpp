@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <memory>
@@ -11,8 +10,8 @@
 #include "app/main_settings.h"
 #include "app/sender_file.h"
 #include "cli/interrupt.h"
+#include "cli/order_input.h"
 #include "cli/print_options.h"
-#include "import/order_csv/column_mapping.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
 #include "import/str_to_int.h"
@@ -21,9 +20,11 @@
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/shown_text.h"
 #include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
+#include "print/print_job.h"
 #include "print/printer_registration.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,42 +41,14 @@ private:
     QString path_;
 };
 
+// Whatever a message quotes of the files, the terminal is given no control character of it.
 void write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
 }
 
-QByteArray readInput(const QString& input) {
-    QFile file;
-    const bool opened = input == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
-                                        : (file.setFileName(input), file.open(QIODevice::ReadOnly));
-    QByteArray bytes;
-    if (opened) {
-        bytes = file.readAll();
-    }
-    if (!opened || file.error() != QFileDevice::NoError) {
-        throw AppError(u"%1 を読み込めません: %2"_s.arg(input, file.errorString()));
-    }
-    return bytes;
-}
-
-QString inputName(const QString& input) {
-    return input == u"-"_s ? u"標準入力"_s : input;
-}
-
-OrderFile readOrders(const PrintOptions& options) {
-    std::vector<ColumnMapping> mappings;
-    if (options.mappingFile) {
-        mappings = parseColumnMappings(readInput(*options.mappingFile), *options.mappingFile);
-    }
-    try {
-        return readOrderFile(readInput(options.input), inputName(options.input), mappings);
-    } catch (const OrderFileError& error) {
-        using Kind = OrderFileError::Kind;
-        if (error.kind() == Kind::UnknownHeaders || error.kind() == Kind::MissingColumn) {
-            throw AppError(error.message() + u"\n列の対応表は --mapping で指定します"_s);
-        }
-        throw;
-    }
+// The progress line returns to its start to overwrite itself; it holds nothing of the files.
+void writeProgress(std::FILE* stream, int done, int total) {
+    std::fputs(u"\r印刷中 %1/%2"_s.arg(done).arg(total).toUtf8().constData(), stream);
 }
 
 AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
@@ -166,6 +139,15 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
             text += u"  "_s + orderFileMessage(fileName, note.line, note.text) + u'\n';
         }
     }
+    if (!result.overruns.empty()) {
+        text += u"用紙に収まらない文字: %1 件\n"_s.arg(result.overruns.size());
+        for (const auto& [order, texts] : result.overruns) {
+            text += u"  "_s +
+                    orderFileMessage(fileName, file.orderLines.at(std::size_t(order)),
+                                     overrunMessage(texts)) +
+                    u'\n';
+        }
+    }
     if (result.lastNumber) {
         text += u"最後の伝票番号: %1\n"_s.arg(*result.lastNumber);
     }
@@ -176,7 +158,7 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
 
 int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     const QString& folder = options.folder;
-    const OrderFile file = readOrders(options);
+    const OrderFile file = readOrderInput(options.input, options.mappingFile);
     const QString fileName = inputName(options.input);
     if (file.orders.empty()) {
         write(out, summary(file, fileName, {}, u"-"_s));
@@ -200,7 +182,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     hooks.cancelRequested = interruptRequested;
     if (terminal) {
         hooks.progress = [err](int done, int total) {
-            write(err, u"\r印刷中 %1/%2"_s.arg(done).arg(total));
+            writeProgress(err, done, total);
             std::fflush(err);
         };
     }

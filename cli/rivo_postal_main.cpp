@@ -10,6 +10,7 @@
 
 #include "platform/app_error.h"
 #include "platform/command_line_qt.h"
+#include "platform/shown_text.h"
 #include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
@@ -118,7 +119,8 @@ int main(int argc, char* argv[]) {
     try {
         checkFolderOptions(folderArguments);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-postal: %s\n", error.message().toUtf8().constData());
+        std::fprintf(stderr, "rivo-postal: %s\n",
+                     escapedControls(error.message(), true).toUtf8().constData());
         return kUsage;
     }
     QFile output;

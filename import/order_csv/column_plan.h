@@ -19,7 +19,7 @@ struct DestinationColumns {
     /// One telephone number, or its parts.
     std::vector<int> telephone;
     /// Whole numbers of which the first one given counts (電話番号, 携帯電話番号), where the
-    /// telephone is not given in parts.
+    /// telephone or its parts are not given.
     std::vector<int> telephoneChoices;
     /// The recipient's company, put in front of the name.
     std::vector<int> company;
@@ -45,6 +45,8 @@ struct ColumnPlan {
     /// The amount of the whole order's items; the first row that has it gives it.
     int subtotal = -1;
     int shipping = -1;
+    int deliveryDate = -1;
+    int deliveryTime = -1;
 };
 
 /// The plan for a file from its header row, by the meaning of each header. Throws

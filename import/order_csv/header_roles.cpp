@@ -101,15 +101,15 @@ private:
     mutable QStringList compared_;
 };
 
-const Words kRecipient{u"お届け先",   u"お届先",   u"届け先",    u"届先",     u"送付先",
-                       u"配送先",     u"発送先",   u"お送り先",  u"送り先",   u"宛先",
-                       u"あて先",     u"配達先",   u"納品先",    u"出荷先",   u"受取人",
-                       u"受け取り人", u"受取り人", u"お受取人",  u"受取者",   u"受け取り者",
-                       u"shipping",   u"ship",     u"recipient", u"delivery", u"destination",
-                       u"consignee"};
-const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者",  u"購入者",  u"ご請求先",
-                     u"請求先",   u"ご依頼主", u"依頼主",    u"billing", u"bill",
-                     u"buyer",    u"customer", u"purchaser", u"orderer"};
+const Words kRecipient{u"お届け先",   u"お届先",    u"届け先",      u"届先",      u"送付先",
+                       u"配送先",     u"発送先",    u"お送り先",    u"送り先",    u"宛先",
+                       u"あて先",     u"配達先",    u"納品先",      u"出荷先",    u"受取人",
+                       u"受け取り人", u"受取り人",  u"お受取人",    u"受取者",    u"受け取り者",
+                       u"shipping",   u"shipto",    u"ship",        u"recipient", u"receiver",
+                       u"delivery",   u"deliverto", u"destination", u"consignee"};
+const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者", u"購入者",    u"ご請求先",
+                     u"請求先",   u"ご依頼主", u"依頼主",   u"billing",   u"billto",
+                     u"bill",     u"buyer",    u"customer", u"purchaser", u"orderer"};
 // Words that name a side only in front of an address or name column: "発送電話番号" is the
 // recipient's, "受注名" the orderer's, but "発送日" and "受注日" are nobody's.
 const Words kRecipientPrefix{u"発送", u"配送", u"お届け", u"届け"};
@@ -121,6 +121,12 @@ const Words kShippingCharge{u"送料",           u"配送料",      u"shippingpr
                             u"shippingcost",   u"shippingfee", u"shippingcharge",
                             u"shippingamount", u"shipcharge",  u"shippingrate"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
+// What the customer asked of the delivery: the carriers' files carry it.
+const Words kDeliveryTime{u"時間帯", u"希望時間", u"指定時間", u"お届け時間", u"配達時間",
+                          u"配送時間", u"deliverytime", u"timeslot"};
+const Words kDeliveryDate{u"お届け希望日", u"お届け日", u"お届け指定日", u"お届け予定日",
+                          u"配送希望日", u"配送指定日", u"配達希望日", u"配達指定日",
+                          u"着日指定", u"到着希望日", u"deliverydate"};
 
 const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",    u"かな",       u"kana",
                      u"furigana",   u"読み",     u"よみ",    u"yomi",       u"mail",
@@ -315,6 +321,12 @@ HeaderMeaning headerMeaning(QStringView header) {
     if (kTax.foundIn(whole)) {
         return {};
     }
+    if (kDeliveryTime.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryTime, 0};
+    }
+    if (kDeliveryDate.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryDate, 0};
+    }
     if (kOrderNumber.foundIn(whole) || kOrderNumberNo.endOf(whole) >= 0) {
         return {HeaderSide::Neutral, OrderNumber, 0};
     }
@@ -339,6 +351,10 @@ HeaderMeaning headerMeaning(QStringView header) {
                 break;
             }
         }
+    }
+    // "お届け先様氏名", "ご注文者様電話番号".
+    if (side != HeaderSide::Neutral && rest.startsWith(u'様')) {
+        rest.remove(0, 1);
     }
     const HeaderRole role = roleOf(rest, whole);
     return {side, role, role == None ? 0 : indexIn(rest)};

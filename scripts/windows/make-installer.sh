@@ -14,7 +14,7 @@ rm -rf "$stage"
 bin=$stage/bin
 mkdir -p "$bin"/{platforms,styles,fonts,translations} "$stage/licenses"
 
-cp "$build/app/rivo_lbl_post.exe" "$build"/cli/rivo-{transfer,print,postal}.exe "$bin/"
+cp "$build/app/rivo_lbl_post.exe" "$build"/cli/rivo-*.exe "$bin/"
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$bin/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$bin/styles/"
 
