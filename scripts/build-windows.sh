@@ -64,7 +64,7 @@ started=$SECONDS
 export WINEPREFIX=$root/build/windows/wine-prefix
 wineserver -p >/dev/null 2>&1 || true  # or one runs already
 trap 'wineserver -k 2>/dev/null || true' EXIT
-not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g' | paste -sd '|')
+not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g; s/[*]/.*/g' | paste -sd '|')
 # The build has no CUPS, and Windows programs no virtual display of Xvfb: those tests skip.
 env -u RIVO_REQUIRE_CUPS QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" \
     --output-on-failure --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
