@@ -8,6 +8,7 @@
 #include "platform/app_error.h"
 #include "platform/command_line_qt.h"
 #include "platform/japanese_translation.h"
+#include "platform/shown_text.h"
 
 int main(int argc, char* argv[]) {
     useUtf8Streams();
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
         }
         return runExport(options, stdout, stderr);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-export: %s\n", error.message().toUtf8().constData());
+        std::fprintf(stderr, "rivo-export: %s\n",
+                     escapedControls(error.message(), true).toUtf8().constData());
         return 1;
     }
 }
