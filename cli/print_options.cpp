@@ -7,8 +7,8 @@
 #include "import/text_fold.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
-#include "platform/working_folder.h"
 #include "print/paper_kind.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

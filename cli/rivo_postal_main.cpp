@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "platform/app_error.h"
-#include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

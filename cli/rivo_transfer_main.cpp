@@ -18,7 +18,7 @@
 #include "platform/command_line_qt.h"
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
