@@ -1,8 +1,8 @@
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 #include <QList>
 
-#include "platform/cp932_system.h"
+#include "shop_files/cp932_system.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/cp932_system.h"
+#include "shop_files/cp932_system.h"
 
 #include <iconv.h>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 #include <QCryptographicHash>
 
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
 
