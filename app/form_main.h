@@ -180,8 +180,9 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    /// The wrapping box of the transfer, never seen: it holds the lines whose rows the transfer
-    /// reads back. Made on first use, since its face and size load a font of their own.
+    /// The wrapping box of the transfer, never seen: it keeps the lines the last transfer packed,
+    /// which an undo of the transfer puts back. Made on first use, since its face and size load
+    /// a font of their own.
     QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
