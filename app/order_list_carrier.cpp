@@ -13,6 +13,7 @@
 #include "carrier/tracking_file.h"
 #include "import/order_list/order_list_model.h"
 #include "platform/app_error.h"
+#include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
@@ -160,7 +161,7 @@ void OrderListWindow::trackingClick() {
         if (taken[i] == 0) {
             unmatched.append(u"%1 の %2 行目: 「%3」の注文が一覧にありません"_s.arg(name)
                                  .arg(issued[i].line)
-                                 .arg(issued[i].orderNumber));
+                                 .arg(quotedValue(issued[i].orderNumber)));
         } else {
             matched += taken[i];
         }

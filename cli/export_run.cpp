@@ -7,6 +7,7 @@
 #include "cli/export_options.h"
 #include "cli/order_input.h"
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/sender_file.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr QStringView kSettingsFile = u"rivo_Lbl_Post.ini";
 
 void write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
 }
 
 Destination senderOf(const QString& folder, int tab) {
