@@ -164,7 +164,8 @@ void TForm_Main::BitBtn_PrnSetClick() {
 TForm_SLIP97YPrn& TForm_Main::printPositionDialog() {
     // Most days it is never opened: the start does not wait for its controls.
     if (printPositionDialog_ == nullptr) {
-        printPositionDialog_ = new TForm_SLIP97YPrn([this] { return printPositionTarget(); }, prompter(), this);
+        printPositionDialog_ =
+            new TForm_SLIP97YPrn([this] { return printPositionTarget(); }, prompter(), this);
     }
     return *printPositionDialog_;
 }

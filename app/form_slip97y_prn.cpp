@@ -48,8 +48,8 @@ bool isEnter(int key) {
 
 }  // namespace
 
-TForm_SLIP97YPrn::TForm_SLIP97YPrn(std::function<PrintPositionTarget()> target,
-                                   Prompter& prompter, QWidget* parent)
+TForm_SLIP97YPrn::TForm_SLIP97YPrn(std::function<PrintPositionTarget()> target, Prompter& prompter,
+                                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       target_(std::move(target)),
