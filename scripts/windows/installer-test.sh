@@ -22,11 +22,15 @@ fail() {
     exit 1
 }
 
-# A display of its own; -noreset, since programs connect one after another.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+# A display of its own, away from the desktop's low numbers; -noreset, since programs connect
+# one after another.
+for number in $(seq 150 199); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+export DISPLAY=:$number
 wineboot -i >/dev/null 2>&1
 wineserver -w
 
