@@ -1,23 +1,31 @@
 #include "platform/message_box_prompter.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 MessageBoxPrompter::MessageBoxPrompter(QWidget* parent, QString title)
     : parent_(parent), title_(std::move(title)) {}
 
+QWidget* MessageBoxPrompter::owner() const {
+    // The box belongs to the window the operator asked from (the order list, a dialog), so the
+    // window manager keeps it above that window and gives it the keyboard.
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_.data();
+}
+
 bool MessageBoxPrompter::ask(const QString& question) {
     QMessageBox box(QMessageBox::NoIcon, title_, question, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    owner());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBoxPrompter::notify(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, title_, message, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, title_, message, QMessageBox::Ok, owner());
     box.exec();
 }
 
 void MessageBoxPrompter::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, owner());
     box.exec();
 }
