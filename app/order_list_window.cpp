@@ -22,6 +22,7 @@
 #include "app/form_main.h"
 #include "app/order_list_delegate.h"
 #include "app/postal_check_loader.h"
+#include "app/window_placement.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
 #include "import/order_list/order_list_file.h"
@@ -175,7 +176,7 @@ void OrderListWindow::createControls() {
     layout->addLayout(top);
     layout->addWidget(Table_Orders, 1);
     layout->addLayout(bottom);
-    resize(980, 520);  // every column in view, the state last
+    openWithin(*this, QSize(980, 520));  // every column in view, the state last
 }
 
 auto OrderListWindow::guarded(void (OrderListWindow::*handler)()) {

@@ -13,19 +13,34 @@ QWidget* MessageBoxPrompter::owner() const {
     return active != nullptr ? active : parent_.data();
 }
 
+namespace {
+
+// The box's window is the active one again as soon as the box is answered, not only once the
+// window system says so: what the answer starts (a save dialog) belongs to it too.
+int answered(QMessageBox& box) {
+    const int answer = box.exec();
+    QWidget* owner = box.parentWidget();
+    if (owner != nullptr && owner->isVisible() && QApplication::activeWindow() == nullptr) {
+        QApplication::setActiveWindow(owner);
+    }
+    return answer;
+}
+
+}  // namespace
+
 bool MessageBoxPrompter::ask(const QString& question) {
     QMessageBox box(QMessageBox::NoIcon, title_, question, QMessageBox::Yes | QMessageBox::No,
                     owner());
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return answered(box) == QMessageBox::Yes;
 }
 
 void MessageBoxPrompter::notify(const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, title_, message, QMessageBox::Ok, owner());
-    box.exec();
+    answered(box);
 }
 
 void MessageBoxPrompter::showError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, owner());
-    box.exec();
+    answered(box);
 }

@@ -438,6 +438,23 @@ TEST_F(OrderListWindowTest, TheOrderNumberColumnShowsWhenARowHasOneAndSortsAsNum
     EXPECT_TRUE(list.Table_Orders->isColumnHidden(OrderListModel::OrderNumber));
 }
 
+TEST_F(OrderListWindowTest, TheListAndItsPreviewOpenWithinTheScreen) {
+    // The test screen is 800 × 600, a 1600 × 1200 screen at 200 %: smaller than either window
+    // would open.
+    OrderListWindow& list = openList();
+    const QRect available = list.screen()->availableGeometry();
+    ASSERT_LT(available.width(), 980);
+    EXPECT_TRUE(available.contains(list.geometry())) << list.width() << "x" << list.height();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QRect preview;
+    whenModal<SlipPreviewDialog>([&preview](SlipPreviewDialog& dialog) {
+        preview = dialog.geometry();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(list.Button_Preview, Qt::LeftButton);
+    EXPECT_TRUE(available.contains(preview)) << preview.width() << "x" << preview.height();
+}
+
 TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {
     OrderListWindow& list = openList();
     QApplication::clipboard()->setText(
