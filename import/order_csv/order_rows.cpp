@@ -168,7 +168,8 @@ std::optional<qint64> chargedAmount(const RowValues& row) {
 // What a row is to its order.
 enum class OrderAssembler::RowKind {
     Item,
-    Blank,     ///< an empty item name and no amount: an order of such rows is still printed
+    Blank,     ///< an empty item name, and no amount or a recipient of its own: an order of such
+               ///< rows is still printed
     Shipping,  ///< a shipping charge
     Charge,    ///< a fee, discount, coupon or points row, or an amount without an item name
 };
@@ -186,6 +187,8 @@ struct OrderAssembler::PendingOrder {
     bool ownDestination = false;
     QString orderNumber;
     int line = 0;
+    QString deliveryDate;
+    QString deliveryTime;
     QStringList items;
     std::vector<RowValues> rows;
     std::vector<RowValues> blankRows;
@@ -217,7 +220,7 @@ void OrderAssembler::add(const CsvRecord& row) {
     }
     FoundDestination found = firstDestination(cells);
     const QString orderNumber = cellAt(cells, plan_.orderNumber);
-    const RowKind kind = rowKind(cells);
+    const RowKind kind = rowKind(cells, found);
     if (joinsPending(orderNumber, found, kind)) {
         // The recipient of the order's first item row is the order's, not that of a fee row
         // before it or of the orderer.
@@ -242,6 +245,12 @@ void OrderAssembler::add(const CsvRecord& row) {
         pending_->ownDestination = found.own;
         pending_->orderNumber = orderNumber;
         pending_->line = row.line;
+    }
+    for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
+                                       std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
+        if ((*pending_).*text == QString()) {
+            (*pending_).*text = cellAt(cells, column);
+        }
     }
     RowValues values = rowValues(cells, plan_, pending_->notes);
     switch (kind) {
@@ -292,6 +301,8 @@ void OrderAssembler::finish() {
     Order order;
     order.destination = d;
     order.orderNumber = pending->orderNumber;
+    order.deliveryDate = pending->deliveryDate;
+    order.deliveryTime = pending->deliveryTime;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
     fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);
@@ -323,7 +334,8 @@ OrderAssembler::FoundDestination OrderAssembler::firstDestination(const QStringL
     return {};
 }
 
-OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells) const {
+OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells,
+                                                const FoundDestination& found) const {
     // A file without item columns has an order in every row.
     if (plan_.items.empty()) {
         return RowKind::Item;
@@ -345,6 +357,11 @@ OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells) const 
                 return RowKind::Charge;
         }
     }
+    // An amount without an item name is a charge row where the row names no recipient of its
+    // own; with one, it is an order whose items the file does not name.
+    if (found.own && !found.row.empty()) {
+        return RowKind::Blank;
+    }
     for (const int column : {plan_.unitPrice, plan_.lineAmount, plan_.subtotal}) {
         if (!cellAt(cells, column).isEmpty()) {
             return RowKind::Charge;
@@ -359,8 +376,11 @@ bool OrderAssembler::joinsPending(const QString& orderNumber, const FoundDestina
         return false;
     }
     // A row of nothing but an item, an amount or nothing, under the order it belongs to.
+    // A row without a number that is no item, to the same destination as the order before it,
+    // is that order's fee or shipping row.
     if (orderNumber.isEmpty()) {
-        return found.row.empty();
+        return found.row.empty() || (kind != RowKind::Item && pending_->orderNumber.isEmpty() &&
+                                     found.row.destination == pending_->destination.destination);
     }
     if (orderNumber != pending_->orderNumber) {
         return false;

@@ -26,6 +26,7 @@ public:
         Telephone,
         Item,
         State,
+        Tracking,
         ColumnCount
     };
 
@@ -65,12 +66,19 @@ public:
     void markPrinted(const QList<int>& rows);
     /// Some row carries a shop's order number.
     bool anyOrderNumber() const;
+    /// Marks the rows written to a carrier's upload file.
+    void markExported(const QList<int>& rows);
+    /// Puts each tracking number on the rows whose order number it was issued for. Returns, for
+    /// each pair (order number, tracking number), how many rows have it now; 0 when no row has
+    /// that order number. A row that has the number already is left as it is.
+    std::vector<int> setTrackingNumbers(const std::vector<std::pair<QString, QString>>& numbers);
 
     /// The check of postal codes against addresses, once the dictionary is there; every row is
     /// checked again.
     void setPostalCheck(PostalCheck check);
 
-    /// The state text of a row: "印刷済", "重複", "要確認" or "未印刷".
+    /// The state text of a row, the furthest it has come: "発送済" (its tracking number read
+    /// back), "送り状データ済", "印刷済", then "重複", "要確認" or "未印刷".
     QString stateText(int row) const;
     /// Why a row needs checking; empty when it does not.
     QStringList problems(int row) const;
@@ -79,6 +87,8 @@ private:
     QString cellText(const OrderListEntry& entry, int column) const;
     void refreshPostal(std::size_t row);
     void rowChanged(int row);
+    // One change signal over the rows, given in any order.
+    void changedRows(const QList<int>& rows);
 
     std::vector<OrderListEntry> entries_;
     // What the postal check said of each row, by row.
