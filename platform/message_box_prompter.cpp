@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/shown_text.h"
+
 MessageBoxPrompter::MessageBoxPrompter(QWidget* parent, QString title)
     : parent_(parent), title_(std::move(title)) {}
 
@@ -29,18 +31,20 @@ int answered(QMessageBox& box) {
 }  // namespace
 
 bool MessageBoxPrompter::ask(const QString& question) {
-    QMessageBox box(QMessageBox::NoIcon, title_, question, QMessageBox::Yes | QMessageBox::No,
-                    owner());
+    QMessageBox box(QMessageBox::NoIcon, title_, escapedControls(question, true),
+                    QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::Yes);
     return answered(box) == QMessageBox::Yes;
 }
 
 void MessageBoxPrompter::notify(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, title_, message, QMessageBox::Ok, owner());
-    answered(box);
+    QMessageBox box(QMessageBox::NoIcon, title_, escapedControls(message, true), QMessageBox::Ok,
+                    owner());
+    box.exec();
 }
 
 void MessageBoxPrompter::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, owner());
-    answered(box);
+    QMessageBox box(QMessageBox::Critical, title_, escapedControls(message, true), QMessageBox::Ok,
+                    owner());
+    box.exec();
 }
