@@ -22,6 +22,7 @@
 #include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
 #include "tests/bench/qt_benchmark_main.h"
+#include "tests/support/form_start.h"
 #include "tests/support/generated_orders.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"
@@ -37,6 +38,8 @@ struct ListWindow {
         QDir::setCurrent(folder.path());
         location->answer = folder.filePath(u"orders.pdf"_s);
         form.setFilesFolder(folder.path());
+        // Shown, as at a start: the window takes its files folder then.
+        showStarted(form);
         form.ComboBox_SEL->setCurrentIndex(paperKind);
         Q_EMIT form.ComboBox_SEL->activated(paperKind);
         form.Label_PrinterIndex->setText(QString::number(printer.PrinterNames().size() - 1));
