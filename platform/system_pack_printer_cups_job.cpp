@@ -25,14 +25,13 @@ const PaperSources& SystemPackPrinter::currentPaperSources() const {
 void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     std::unique_ptr<Job> job = openJob(title, pdfSuggestion);
     if (job->pdfTarget.isEmpty()) {
-        // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
-        job->spool = createSpoolFile(QDir::tempPath(), u".prn"_s);
-        if (job->spool == nullptr) {
+        job->queueSpool = createQueueSpoolFile();
+        if (job->queueSpool == nullptr) {
             throw EPackPrinter(u"印刷用の一時ファイルを作成できません"_s);
         }
     }
     printer_->setDocName(title);
-    printer_->setOutputFileName(job->spool->fileName());
+    printer_->setOutputFileName(job->spoolForDevice());
     job_ = std::move(job);
     if (!job_->painter.begin(printer_.get())) {
         job_.reset();
@@ -59,9 +58,9 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
         throw EPackPrinter(u"印刷データを書き出せません"_s);
     }
     if (job->pdfTarget.isEmpty()) {
-        submitCupsJob(*printer_, job->spool->fileName(), job->title);
+        submitCupsJob(*printer_, job->queueSpool->fileName(), job->title);
     } else {
-        publishPdf(job->spool->fileName(), job->pdfTarget);
+        publishPdf(*job->pdfSpool, job->pdfTarget);
         savedPdfFile_ = job->pdfTarget;
     }
 }

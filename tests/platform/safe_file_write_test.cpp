@@ -81,13 +81,13 @@ TEST_F(SafeFileWriteTest, InALockedFolderWhatCannotBeWrittenIsReportedAndKept) {
         writeFileSafely(missing, "new\r\n");
         FAIL() << "a file was made in a locked folder";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), missing + u" に書き込めません"_s);
+        EXPECT_EQ(error.message(), missing + u" に書き込めません: 書き込む権限がありません"_s);
     }
     EXPECT_FALSE(QFile::exists(missing));
 
     const LockedFile lockedFile(path);
     ASSERT_TRUE(lockedFile.locked());
-    EXPECT_EQ(errorOfWriting("new\r\n"), path + u" に書き込めません"_s);
+    EXPECT_EQ(errorOfWriting("new\r\n"), path + u" に書き込めません: 書き込む権限がありません"_s);
     EXPECT_EQ(contentOf(path), earlier);
 }
 
@@ -105,7 +105,7 @@ TEST_F(SafeFileWriteTest, AFailedWriteInPlacePutsTheOldBytesBack) {
         const FileSizeLimit fullDisk(earlier.size() + 10);
         error = errorOfWriting(longer);
     }
-    EXPECT_EQ(error, path + u" に書き込めません"_s);
+    EXPECT_EQ(error, path + u" に書き込めません: ファイルが大きすぎます"_s);
     EXPECT_EQ(contentOf(path), earlier);
     EXPECT_EQ(filesInFolder(), QStringList{u"my0.txt"_s});
 }

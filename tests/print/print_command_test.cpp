@@ -170,7 +170,8 @@ TEST_F(PrintCommandTest, ErrorWhileOpeningTheJobIsShownWithNothingToCancel) {
     pressPrint(true);
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors.front().startsWith(u"PDFファイル "_s));
-    EXPECT_TRUE(prompter.errors.front().endsWith(u"を作成できません"_s));
+    EXPECT_TRUE(prompter.errors.front().endsWith(
+        u"を作成できません: ファイルまたはフォルダが見つかりません"_s));
     EXPECT_EQ(form.Label_dpix->text(), u"1200"_s);
     EXPECT_FALSE(printer.Printing());
 }
