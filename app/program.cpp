@@ -10,6 +10,7 @@
 #include "app/build_settings.h"
 #include "app/form_main.h"
 #include "platform/app_error.h"
+#include "platform/in_place_write.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
 #include "platform/message_box_prompter.h"
@@ -65,6 +66,9 @@ int runProgram(QApplication& application) {
         instance.requestRaise(kRaiseTimeoutMs);
         return 0;
     }
+    // A file written in place that a stop cut short gets its old content back before the window
+    // reads it; only here, where no other window of the user's can be writing one.
+    restoreInterruptedWrites();
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
 
