@@ -30,6 +30,7 @@
 #include "import/order_mail/order_mail_reader.h"
 #include "platform/folder_file.h"
 #include "platform/guarded.h"
+#include "platform/kept_aside.h"
 #include "platform/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -261,12 +262,23 @@ void OrderListWindow::addRead(const OrderFile& read, const QString& fileName) {
     Label_Summary->setText(summary);
 }
 
-std::vector<ColumnMapping> OrderListWindow::storedMappings() const {
+std::vector<ColumnMapping> OrderListWindow::storedMappings() {
     const QString path = folderFile(kMappingFileName);
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path) || path == unreadableMappings_) {
         return {};
     }
-    return parseColumnMappings(readWholeFile(path), kMappingFileName);
+    try {
+        return parseColumnMappings(readWholeFile(path), kMappingFileName);
+    } catch (const AppError& error) {
+        // Told once and kept aside: exports whose headers are known still open, and the next
+        // mapping the operator makes starts a new file.
+        const std::optional<QString> kept = keepAside(path);
+        if (QFileInfo::exists(path)) {
+            unreadableMappings_ = path;  // only copied: the file stays where it is
+        }
+        form_.prompter().showError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(kept)));
+        return {};
+    }
 }
 
 void OrderListWindow::rememberMapping(const ColumnMapping& mapping) {
@@ -275,6 +287,7 @@ void OrderListWindow::rememberMapping(const ColumnMapping& mapping) {
                   [&mapping](const ColumnMapping& old) { return old.headers == mapping.headers; });
     mappings.insert(mappings.begin(), mapping);
     writeFileSafely(folderFile(kMappingFileName), formatColumnMappings(mappings));
+    unreadableMappings_.clear();
 }
 
 void OrderListWindow::pasteClick() {
@@ -331,12 +344,8 @@ void OrderListWindow::restore() {
         try {
             model_->setEntries(parseOrderList(readWholeFile(path), fileLabel(path)));
         } catch (const AppError& error) {
-            // Kept aside, so that the next save does not write over what it still holds.
-            const QString aside = path + u".broken"_s;
-            QFile::remove(aside);
-            QFile::rename(path, aside);
-            throw AppError(u"%1\n元のファイルは %2 として残しました"_s.arg(
-                error.message(), QDir::toNativeSeparators(aside)));
+            throw AppError(
+                u"%1\n%2"_s.arg(error.message(), keptAsideSentence(keepAside(path))));
         }
     });
     restoring_ = false;

@@ -72,7 +72,7 @@ private:
     void rowActivated(int row);
 
     void addRead(const OrderFile& read, const QString& fileName);
-    std::vector<ColumnMapping> storedMappings() const;
+    std::vector<ColumnMapping> storedMappings();
     void rememberMapping(const ColumnMapping& mapping);
     void restore();
     void save();
@@ -84,4 +84,6 @@ private:
     OrderListModel* model_ = nullptr;
     std::function<QString()> chooseFile_;
     bool restoring_ = false;
+    // A mapping file that could not be read and stays where it is; told once, then passed by.
+    QString unreadableMappings_;
 };

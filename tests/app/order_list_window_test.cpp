@@ -15,6 +15,7 @@
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -317,17 +318,45 @@ TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKe
               u"Jiro Yamada"_s);
 }
 
+// Each unreadable list is kept under a name of its own with the date and time: a second one
+// never replaces the copy kept of the first.
 TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
-    form->close();
-    form.reset();
-    writeBytes(folder.filePath(u"rivo_order_list.json"_s), "{broken");
-    startOnPdfPrinter();
+    const QString path = folder.filePath(u"rivo_order_list.json"_s);
+    const QRegularExpression keptName(
+        u"rivo_order_list\\.json\\.\\d{8}-\\d{6}(-\\d+)?\\.broken"_s);
+    for (const QByteArray& bytes : {QByteArray("{broken"), QByteArray("{broken again")}) {
+        form->close();
+        form.reset();
+        prompter.errors.clear();
+        writeBytes(path, bytes);
+        startOnPdfPrinter();
+        OrderListWindow& list = openList();
+        EXPECT_EQ(list.model().rowCount(), 0);
+        ASSERT_EQ(prompter.errors.size(), 1);
+        const QRegularExpressionMatch named = keptName.match(prompter.errors.first());
+        ASSERT_TRUE(named.hasMatch()) << prompter.errors.first().toStdString();
+        EXPECT_EQ(contentOf(folder.filePath(named.captured())), bytes);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({u"*.broken"_s}, QDir::Files).size(), 2);
+}
+
+// A mapping file that cannot be read is told once and kept aside; an export whose headers are
+// recognised opens all the same, and so does the next one, without a second message.
+TEST_F(OrderListWindowTest, AnUnreadableMappingFileIsKeptAsideAndKnownExportsStillOpen) {
+    writeBytes(folder.filePath(u"rivo_csv_mapping.txt"_s), "junk without equals\n");
     OrderListWindow& list = openList();
-    EXPECT_EQ(list.model().rowCount(), 0);
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    EXPECT_EQ(list.model().rowCount(), 3);
     ASSERT_EQ(prompter.errors.size(), 1);
-    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_order_list.json.broken"_s))
-        << prompter.errors.first().toStdString();
-    EXPECT_EQ(contentOf(folder.filePath(u"rivo_order_list.json.broken"_s)), "{broken");
+    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_csv_mapping.txt"_s));
+    const QStringList kept = QDir(folder.path()).entryList({u"rivo_csv_mapping.txt.*.broken"_s},
+                                                           QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(kept.first())) << prompter.errors.first().toStdString();
+    EXPECT_EQ(contentOf(folder.filePath(kept.first())), "junk without equals\n");
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    EXPECT_EQ(list.model().rowCount(), 6);
+    EXPECT_EQ(prompter.errors.size(), 1);
 }
 
 TEST_F(OrderListWindowTest, AFileDroppedOnTheWindowIsOpened) {
