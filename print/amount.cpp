@@ -106,3 +106,21 @@ int RoundHalfAway(Amount x) {
     }
     return rounded > kLimit ? std::numeric_limits<int>::max() : static_cast<int>(rounded);
 }
+
+WideAmount productHalfEven(Amount a, Amount b) {
+    const WideAmount numerator = WideAmount(a.tenThousandths) * b.tenThousandths;
+    const WideAmount one = Amount::kOne;
+    WideAmount quotient = numerator / one;
+    const WideAmount remainder = numerator % one;  // takes the sign of numerator
+    const WideAmount twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > one || (twice == one && quotient % 2 != 0)) {
+        quotient += numerator < 0 ? -1 : 1;
+    }
+    return quotient;
+}
+
+Amount limitedAmount(WideAmount x) {
+    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+    return {x > kHighest ? kHighest : x < kLowest ? kLowest : static_cast<qint64>(x)};
+}

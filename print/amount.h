@@ -20,3 +20,12 @@ Amount TextToAmount(const QString& text, const QString& decimalPoint);
 
 /// x rounded to a whole number with halves going away from zero, limited to the 32-bit range.
 int RoundHalfAway(Amount x);
+
+/// A count of ten-thousandths wide enough for the product of two amounts.
+using WideAmount = __int128;
+
+/// a × b rounded to four decimals, a tie going to the even last digit; exact, never limited.
+WideAmount productHalfEven(Amount a, Amount b);
+
+/// x limited to the range of Amount.
+Amount limitedAmount(WideAmount x);

@@ -6,20 +6,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Products of two amounts need more than 64 bits before they are scaled back.
-using Wide = __int128;
-
-// numerator / Amount::kOne, rounded to nearest with a tie going to the even result.
-Wide scaleBackHalfEven(Wide numerator) {
-    const Wide one = Amount::kOne;
-    Wide quotient = numerator / one;
-    const Wide remainder = numerator % one;  // takes the sign of numerator
-    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > one || (twice == one && quotient % 2 != 0)) {
-        quotient += numerator < 0 ? -1 : 1;
-    }
-    return quotient;
-}
+// Products of two amounts need more than 64 bits.
+using Wide = WideAmount;
 
 QString digitsOf(Wide magnitude) {
     QString digits;
@@ -46,23 +34,21 @@ QString shortestDecimal(Wide tenThousandths) {
 }
 
 // A value text as a number; value texts always use ".", whatever the user's locale.
-Wide valueOf(const QString& valueText) {
-    return TextToAmount(valueText, u"."_s).tenThousandths;
+Amount valueOf(const QString& valueText) {
+    return TextToAmount(valueText, u"."_s);
 }
 
 }  // namespace
 
 DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& unitPrice,
                                         const QString& shipping) {
-    const Wide q = valueOf(quantity);
-    const Wide p = valueOf(unitPrice);
-    const Wide s = valueOf(shipping);
-    const Wide amount = q != 0 && p != 0 ? scaleBackHalfEven(q * p) : 0;
+    const Wide amount = productHalfEven(valueOf(quantity), valueOf(unitPrice));
+    const Wide s = valueOf(shipping).tenThousandths;
     return {shortestDecimal(amount), shortestDecimal(amount + s)};
 }
 
 QString deliveryNoteTotal(const QString& amount, const QString& shipping) {
-    return shortestDecimal(valueOf(amount) + valueOf(shipping));
+    return shortestDecimal(Wide(valueOf(amount).tenThousandths) + valueOf(shipping).tenThousandths);
 }
 
 QString fittedToIntegerLength(const QString& value, int integerLength) {

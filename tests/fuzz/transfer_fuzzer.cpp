@@ -1,11 +1,13 @@
-// The whole transfer from pasted text, with the wrapping box's real measure, on any UTF-16
+// The whole transfer from pasted text, with the wrapping box's font advances, on any UTF-16
 // text: lone surrogates, control characters and very long lines included. It must not crash,
 // must leave at most seven lines, and the postal code and telephone must end half-width.
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "import/text_fold.h"
 #include "import/transfer.h"
@@ -22,6 +24,47 @@ namespace {
 
 void ignoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The wrapping box's font, each code point measured once and its advances summed. Shaping
+// every random line afresh made each run pay for font fallback lookups; the transfer's rules
+// only need a width that grows with the text, and these are the box's own advances.
+class SummedAdvances {
+public:
+    SummedAdvances() : metrics_(wrapBoxFont()), advances_(kCodePoints, kUnknown) {
+        measure_.textWidth = [this](QStringView text) { return width(text); };
+        measure_.rowWidth = WrapBoxMeasure().measure().rowWidth;
+    }
+
+    const WrapMeasure& measure() const { return measure_; }
+
+private:
+    static constexpr char32_t kCodePoints = 0x110000;
+    static constexpr float kUnknown = -1;
+
+    qreal width(QStringView text) {
+        qreal sum = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            qsizetype units = 1;
+            char32_t codePoint = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
+                units = 2;
+            }
+            float& advance = advances_[codePoint];
+            if (advance == kUnknown) {
+                advance = float(metrics_.horizontalAdvance(text.sliced(i, units).toString()));
+            }
+            sum += advance;
+            i += units - 1;
+        }
+        return sum;
+    }
+
+    QFontMetricsF metrics_;
+    std::vector<float> advances_;
+    WrapMeasure measure_;
+};
+
 // The measure needs Qt Gui with the program's fonts; nothing needs a screen.
 const WrapMeasure& wrapBoxMeasure() {
     static int argc = 1;
@@ -35,9 +78,9 @@ const WrapMeasure& wrapBoxMeasure() {
         installFontSubstitutions();
         return app;
     }();
-    static const WrapBoxMeasure wrapBox;
+    static SummedAdvances advances;
     Q_UNUSED(application);
-    return wrapBox.measure();
+    return advances.measure();
 }
 
 bool hasFullWidthForm(const QString& text) {
