@@ -344,8 +344,7 @@ void OrderListWindow::restore() {
         try {
             model_->setEntries(parseOrderList(readWholeFile(path), fileLabel(path)));
         } catch (const AppError& error) {
-            throw AppError(
-                u"%1\n%2"_s.arg(error.message(), keptAsideSentence(keepAside(path))));
+            throw AppError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(keepAside(path))));
         }
     });
     restoring_ = false;

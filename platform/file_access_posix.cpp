@@ -108,47 +108,47 @@ bool lockFile(int fd, int how) {
 // A second descriptor of the file open as fd, for reading: through the process's own view of fd
 // where the system has one, or else by name (the caller sees that it is the same file).
 int openForReading(int fd, const QString& name) {
-    const int own = ::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(),
-                           O_RDONLY | O_CLOEXEC);
-    return own >= 0 ? own
-                    : ::open(encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int own =
+        ::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(), O_RDONLY | O_CLOEXEC);
+    return own >= 0 ? own : ::open(encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 }  // namespace
 
 QString systemReason(int code) {
     switch (code) {
-    case ENOSPC:
-        return u"ディスクの空き容量が足りません"_s;
-    case EDQUOT:
-        return u"ディスクの使用量が上限 (クォータ) に達しています"_s;
-    case EFBIG:
-        return u"ファイルが大きすぎます"_s;
-    case EROFS:
-        return u"読み取り専用のディスクです"_s;
-    case EACCES:
-    case EPERM:
-        return u"書き込む権限がありません"_s;
-    case ENOENT:
-        return u"ファイルまたはフォルダが見つかりません"_s;
-    case ENOTDIR:
-        return u"フォルダではありません"_s;
-    case EISDIR:
-        return u"フォルダです"_s;
-    case ELOOP:
-        return u"シンボリックリンクです"_s;
-    case EIO:
-        return u"ディスクの読み書きに失敗しました"_s;
-    case ENAMETOOLONG:
-        return u"名前が長すぎます"_s;
-    case EMFILE:
-    case ENFILE:
-        return u"開いているファイルが多すぎます"_s;
-    case EBUSY:
-    case ETXTBSY:
-        return u"ファイルが使用中です"_s;
-    default:
-        return u"システムのエラー %1 (%2)"_s.arg(code).arg(QString::fromLocal8Bit(std::strerror(code)));
+        case ENOSPC:
+            return u"ディスクの空き容量が足りません"_s;
+        case EDQUOT:
+            return u"ディスクの使用量が上限 (クォータ) に達しています"_s;
+        case EFBIG:
+            return u"ファイルが大きすぎます"_s;
+        case EROFS:
+            return u"読み取り専用のディスクです"_s;
+        case EACCES:
+        case EPERM:
+            return u"書き込む権限がありません"_s;
+        case ENOENT:
+            return u"ファイルまたはフォルダが見つかりません"_s;
+        case ENOTDIR:
+            return u"フォルダではありません"_s;
+        case EISDIR:
+            return u"フォルダです"_s;
+        case ELOOP:
+            return u"シンボリックリンクです"_s;
+        case EIO:
+            return u"ディスクの読み書きに失敗しました"_s;
+        case ENAMETOOLONG:
+            return u"名前が長すぎます"_s;
+        case EMFILE:
+        case ENFILE:
+            return u"開いているファイルが多すぎます"_s;
+        case EBUSY:
+        case ETXTBSY:
+            return u"ファイルが使用中です"_s;
+        default:
+            return u"システムのエラー %1 (%2)"_s.arg(code).arg(
+                QString::fromLocal8Bit(std::strerror(code)));
     }
 }
 
@@ -264,10 +264,9 @@ void removeAbandonedFiles(const QString& folder, const QString& prefix, const QS
         struct stat named {};
         // Only a plain file of the user's whose lock no live job holds, and still the file of
         // that name when the lock is taken.
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            opened.st_uid == ::geteuid() && lockFile(fd, LOCK_EX | LOCK_NB) &&
-            ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
-            named.st_ino == opened.st_ino) {
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            lockFile(fd, LOCK_EX | LOCK_NB) && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             ::unlink(path.constData());
         }
         ::close(fd);
@@ -298,8 +297,8 @@ std::optional<FileFault> refusalOf(int fd) {
 
 OwnFile::OwnFile(const QString& path) {
     // O_NONBLOCK: a named pipe planted under the name must not hold the program up.
-    const int fd = ::open(encoded(path).constData(),
-                          O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(encoded(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         failWithErrno();
     }

@@ -62,8 +62,7 @@ std::optional<KeptCopy> decode(const QByteArray& bytes) {
 }
 
 QString keptCopyPath(const QString& path) {
-    const QByteArray name =
-        digest(QFileInfo(path).absoluteFilePath().toUtf8()).toHex().first(32);
+    const QByteArray name = digest(QFileInfo(path).absoluteFilePath().toUtf8()).toHex().first(32);
     return QDir(interruptedWritesFolder()).filePath(QString::fromLatin1(name) + kKeptCopySuffix);
 }
 
@@ -173,8 +172,9 @@ void writeInPlace(const QString& path, const QByteArray& bytes) {
             write->undo();
         } catch (const FileFault&) {
             // The kept copy stays: the next start puts the old content back.
-            throw AppError(u"%1 に書き込めず、元の内容に戻せませんでした (%2)。次の起動で元に戻します"_s
-                               .arg(QDir::toNativeSeparators(path), fault.reason()));
+            throw AppError(
+                u"%1 に書き込めず、元の内容に戻せませんでした (%2)。次の起動で元に戻します"_s.arg(
+                    QDir::toNativeSeparators(path), fault.reason()));
         }
         throw AppError(cannotWriteMessage(path, fault.reason()));
     }

@@ -20,8 +20,7 @@ std::optional<QString> keepIn(const QString& folder, const QString& path, const 
     const QString stem = QDir(folder).filePath(QFileInfo(path).fileName() + u'.' +
                                                now.toString(u"yyyyMMdd-HHmmss"_s));
     for (int number = 1; number <= kNamesPerSecond; ++number) {
-        const QString kept =
-            stem + (number == 1 ? QString() : u"-%1"_s.arg(number)) + u".broken"_s;
+        const QString kept = stem + (number == 1 ? QString() : u"-%1"_s.arg(number)) + u".broken"_s;
         if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink()) {
             continue;
         }
@@ -36,9 +35,9 @@ std::optional<QString> keepIn(const QString& folder, const QString& path, const 
 
 std::optional<QString> keepAside(const QString& path, const QDateTime& now) {
     // QFile::rename and QFile::copy never replace a file that is there.
-    if (std::optional<QString> kept =
-            keepIn(QFileInfo(path).absolutePath(), path, now,
-                   [](const QString& from, const QString& to) { return QFile::rename(from, to); })) {
+    if (std::optional<QString> kept = keepIn(
+            QFileInfo(path).absolutePath(), path, now,
+            [](const QString& from, const QString& to) { return QFile::rename(from, to); })) {
         return kept;
     }
     const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))

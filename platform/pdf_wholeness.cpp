@@ -7,7 +7,8 @@ namespace {
 
 // The whole number of digits at from, skipping blanks before it; nullopt when there is none.
 std::optional<qint64> numberAt(QByteArrayView bytes, qsizetype& from) {
-    while (from < bytes.size() && (bytes[from] == ' ' || bytes[from] == '\r' || bytes[from] == '\n')) {
+    while (from < bytes.size() &&
+           (bytes[from] == ' ' || bytes[from] == '\r' || bytes[from] == '\n')) {
         ++from;
     }
     const qsizetype start = from;

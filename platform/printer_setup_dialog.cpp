@@ -25,7 +25,9 @@ class UnusedOutputFolder : public QObject {
 public:
     explicit UnusedOutputFolder(QObject* dialog) : QObject(dialog) {}
 
-    QString file() const { return folder_.isValid() ? folder_.filePath(u"unused.pdf"_s) : QString(); }
+    QString file() const {
+        return folder_.isValid() ? folder_.filePath(u"unused.pdf"_s) : QString();
+    }
 
 private:
     QTemporaryDir folder_;

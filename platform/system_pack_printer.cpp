@@ -298,7 +298,8 @@ void SystemPackPrinter::breakPage() {
 
 std::unique_ptr<QTemporaryFile> createQueueSpoolFile() {
     // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
-    auto spool = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(u".rivo_job_XXXXXX.prn"_s));
+    auto spool = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(u".rivo_job_XXXXXX.prn"_s));
     if (!spool->open()) {
         return nullptr;
     }
@@ -323,8 +324,8 @@ EPackPrinter pdfWriteError(NewFile& spool, const QString& target) {
     if (reason.isEmpty()) {
         reason = u"書き込みが途中で失敗しました"_s;
     }
-    return EPackPrinter(u"PDFファイル %1 を書き出せません: %2"_s.arg(
-        QDir::toNativeSeparators(target), reason));
+    return EPackPrinter(
+        u"PDFファイル %1 を書き出せません: %2"_s.arg(QDir::toNativeSeparators(target), reason));
 }
 
 void publishPdf(NewFile& spool, const QString& target) {

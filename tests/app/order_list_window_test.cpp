@@ -322,8 +322,7 @@ TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKe
 // never replaces the copy kept of the first.
 TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
     const QString path = folder.filePath(u"rivo_order_list.json"_s);
-    const QRegularExpression keptName(
-        u"rivo_order_list\\.json\\.\\d{8}-\\d{6}(-\\d+)?\\.broken"_s);
+    const QRegularExpression keptName(u"rivo_order_list\\.json\\.\\d{8}-\\d{6}(-\\d+)?\\.broken"_s);
     for (const QByteArray& bytes : {QByteArray("{broken"), QByteArray("{broken again")}) {
         form->close();
         form.reset();
@@ -349,10 +348,11 @@ TEST_F(OrderListWindowTest, AnUnreadableMappingFileIsKeptAsideAndKnownExportsSti
     EXPECT_EQ(list.model().rowCount(), 3);
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors.first().contains(u"rivo_csv_mapping.txt"_s));
-    const QStringList kept = QDir(folder.path()).entryList({u"rivo_csv_mapping.txt.*.broken"_s},
-                                                           QDir::Files);
+    const QStringList kept =
+        QDir(folder.path()).entryList({u"rivo_csv_mapping.txt.*.broken"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_TRUE(prompter.errors.first().contains(kept.first())) << prompter.errors.first().toStdString();
+    EXPECT_TRUE(prompter.errors.first().contains(kept.first()))
+        << prompter.errors.first().toStdString();
     EXPECT_EQ(contentOf(folder.filePath(kept.first())), "junk without equals\n");
     openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
     EXPECT_EQ(list.model().rowCount(), 6);

@@ -202,7 +202,7 @@ TEST_F(ReadOnlyFolderTest, LinksAnotherUserPlantedAreNeverWrittenThrough) {
     struct Case {
         const char* name;
         mode_t folderMode;
-        int refused;        // saves refused, each with its reason
+        int refused;  // saves refused, each with its reason
         QString symlinkReason;
     };
     const std::vector<Case> cases = {

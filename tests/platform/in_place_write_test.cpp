@@ -72,9 +72,9 @@ TEST_F(InPlaceWriteTest, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewContent) {
     };
     for (const Case& c : {Case{longer, shorter}, Case{shorter, longer}}) {
         for (const Step step : kSteps) {
-            SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << ", "
-                                            << c.later.size() << " bytes over "
-                                            << c.earlier.size());
+            SCOPED_TRACE(testing::Message()
+                         << "step " << static_cast<int>(step) << ", " << c.later.size()
+                         << " bytes over " << c.earlier.size());
             writeBytes(path, c.earlier);
             killedAfter(step, path, c.later);
             const QByteArray left = contentOf(path);

@@ -27,8 +27,8 @@ protected:
 // second never replaces the one kept before.
 TEST_F(KeptAsideTest, EachCopyGetsANameOfItsOwnWithTheDateAndTime) {
     QStringList kept;
-    for (const QByteArray& bytes : {QByteArray("{first"), QByteArray("{second"),
-                                    QByteArray("{third")}) {
+    for (const QByteArray& bytes :
+         {QByteArray("{first"), QByteArray("{second"), QByteArray("{third")}) {
         writeBytes(path, bytes);
         const std::optional<QString> aside = keepAside(path, now);
         ASSERT_TRUE(aside);
@@ -36,8 +36,8 @@ TEST_F(KeptAsideTest, EachCopyGetsANameOfItsOwnWithTheDateAndTime) {
         EXPECT_FALSE(QFile::exists(path));
     }
     const QString stem = folder.filePath(u"rivo_order_list.json.20270103-040506"_s);
-    EXPECT_EQ(kept, (QStringList{stem + u".broken"_s, stem + u"-2.broken"_s,
-                                 stem + u"-3.broken"_s}));
+    EXPECT_EQ(kept,
+              (QStringList{stem + u".broken"_s, stem + u"-2.broken"_s, stem + u"-3.broken"_s}));
     EXPECT_EQ(contentOf(kept[0]), "{first");
     EXPECT_EQ(contentOf(kept[1]), "{second");
     EXPECT_EQ(contentOf(kept[2]), "{third");
@@ -54,8 +54,8 @@ TEST_F(KeptAsideTest, WhereTheFolderRefusesACopyIsKeptInTheUsersOwnFolderOrNoneI
     }
     const std::optional<QString> kept = keepAside(path, now);
     ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->startsWith(
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+    EXPECT_TRUE(
+        kept->startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
     EXPECT_EQ(contentOf(*kept), "{broken");
     EXPECT_EQ(contentOf(path), "{broken");
 

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <vector>
-#include <QTemporaryDir>
 
 #include "platform/app_error.h"
 #include "tests/support/file_size_limit.h"

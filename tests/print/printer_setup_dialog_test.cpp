@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -229,8 +229,9 @@ TEST_F(PrinterSetupDialogTest, OkOnThePdfEntryMakesThePdfPrinterCurrentWithoutAs
 TEST_F(PrinterSetupDialogTest, TheUnusedOutputFileIsInAFolderOfItsOwn) {
     const QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(u"created-through-a-link"_s);
-    const QString predictable = QDir(QDir::tempPath()).filePath(
-        u"rivo-printer-setup-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
+    const QString predictable =
+        QDir(QDir::tempPath())
+            .filePath(u"rivo-printer-setup-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
     QFile::remove(predictable);
     ASSERT_TRUE(QFile::link(target, predictable));
     QStringList folders;
@@ -240,9 +241,8 @@ TEST_F(PrinterSetupDialogTest, TheUnusedOutputFileIsInAFolderOfItsOwn) {
         ASSERT_NE(file, nullptr);
         const QFileInfo named(file->text());
         folders.append(named.absolutePath());
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
-                                          QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         EXPECT_FALSE(QFile::permissions(named.absolutePath()) & others);
         press(*shown.dialog, QDialogButtonBox::Ok);
         EXPECT_EQ(shown.dialog->result(), QDialog::Accepted);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <sys/mount.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QFile>
@@ -15,9 +15,9 @@ class SmallFileSystem {
 public:
     explicit SmallFileSystem(qint64 bytes) {
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
-        mounted_ = folder_.isValid() &&
-                   ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
-                           options.constData()) == 0;
+        mounted_ =
+            folder_.isValid() && ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(),
+                                         "tmpfs", 0, options.constData()) == 0;
     }
     ~SmallFileSystem() {
         if (mounted_) {

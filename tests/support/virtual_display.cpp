@@ -33,8 +33,8 @@ pid_t startServer(int number) {
     // overlapping copy (a false -Wrestrict).
     std::array<char, 16> display{};
     std::snprintf(display.data(), display.size(), ":%d", number);
-    std::vector<std::string> words{"Xvfb", display.data(), "-screen",  "0",
-                                   "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> words{"Xvfb",         display.data(), "-screen", "0",
+                                   "1280x1024x24", "-nolisten",    "tcp",     "-noreset"};
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());
