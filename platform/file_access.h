@@ -12,19 +12,22 @@
 /// A file operation the system refused. reason() is the system's reason in Japanese.
 class FileFault {
 public:
-    FileFault(int code, QString reason) : code_(code), reason_(std::move(reason)) {}
+    enum class Kind {
+        NotAllowed,  ///< no right to it: permissions, a read-only disk, a sticky folder
+        Missing,     ///< the file or a folder on its way is not there
+        Unsafe,      ///< a link, another user's file, one with a second name, no plain file
+        Failed,      ///< anything else: a full disk, a quota, an error of the disk
+    };
 
-    /// The system's error number.
-    int code() const { return code_; }
+    FileFault(Kind kind, QString reason) : kind_(kind), reason_(std::move(reason)) {}
+
+    Kind kind() const { return kind_; }
     const QString& reason() const { return reason_; }
 
 private:
-    int code_;
+    Kind kind_;
     QString reason_;
 };
-
-/// The system's reason for an error number, in Japanese.
-QString systemReason(int code);
 
 /// A new file made in a folder under a name no one can guess and no one else can have made,
 /// with the permissions the user's umask gives a new file. It is removed with the object unless

@@ -21,8 +21,27 @@ QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
 
+FileFault::Kind kindOf(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileFault::Kind::NotAllowed;
+        case ENOENT:
+        case ENOTDIR:
+            return FileFault::Kind::Missing;
+        case ELOOP:
+            return FileFault::Kind::Unsafe;
+        default:
+            return FileFault::Kind::Failed;
+    }
+}
+
+// The system's reason for an error number, in Japanese.
+QString systemReason(int code);
+
 [[noreturn]] void fail(int code) {
-    throw FileFault(code, systemReason(code));
+    throw FileFault(kindOf(code), systemReason(code));
 }
 
 [[noreturn]] void failWithErrno() {
@@ -113,8 +132,6 @@ int openForReading(int fd, const QString& name) {
     return own >= 0 ? own : ::open(encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-}  // namespace
-
 QString systemReason(int code) {
     switch (code) {
         case ENOSPC:
@@ -151,6 +168,8 @@ QString systemReason(int code) {
                 QString::fromLocal8Bit(std::strerror(code)));
     }
 }
+
+}  // namespace
 
 NewFile::NewFile(const QString& folder, const QString& prefix, const QString& suffix) {
     const QDir dir(folder);
@@ -279,16 +298,17 @@ namespace {
 std::optional<FileFault> refusalOf(int fd) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        return FileFault(errno, systemReason(errno));
+        return FileFault(kindOf(errno), systemReason(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        return FileFault(EINVAL, u"通常のファイルではありません"_s);
+        return FileFault(FileFault::Kind::Unsafe, u"通常のファイルではありません"_s);
     }
     if (status.st_uid != ::geteuid()) {
-        return FileFault(EPERM, u"ほかのユーザーのファイルです"_s);
+        return FileFault(FileFault::Kind::Unsafe, u"ほかのユーザーのファイルです"_s);
     }
     if (status.st_nlink != 1) {
-        return FileFault(EMLINK, u"ほかの名前 (ハードリンク) を持つファイルです"_s);
+        return FileFault(FileFault::Kind::Unsafe,
+                         u"ほかの名前 (ハードリンク) を持つファイルです"_s);
     }
     return std::nullopt;
 }
@@ -360,6 +380,7 @@ void requirePrivateFolder(const QString& folder) {
     }
     if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
         (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        throw FileFault(EPERM, u"ユーザー本人だけが書き込めるフォルダではありません"_s);
+        throw FileFault(FileFault::Kind::Unsafe,
+                        u"ユーザー本人だけが書き込めるフォルダではありません"_s);
     }
 }

@@ -89,8 +89,10 @@ void settle(const QString& keptPath) {
                 }
             }
         } catch (const FileFault& fault) {
-            // Still there and ours but not writable now: kept for the next start.
-            if (fault.code() != ENOENT && QFileInfo::exists(kept->path)) {
+            // Not writable now: kept for the next start. A file that has gone, or is no longer
+            // one of the user's own to write in place, needs nothing.
+            if (fault.kind() == FileFault::Kind::NotAllowed ||
+                fault.kind() == FileFault::Kind::Failed) {
                 return;
             }
         }

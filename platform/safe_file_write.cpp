@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
 #include <memory>
 
 #include "platform/app_error.h"
@@ -15,7 +14,7 @@ namespace {
 
 // The folder refuses new files or renames over this name, but may let the file be written.
 bool refusedByFolder(const FileFault& fault) {
-    return fault.code() == EACCES || fault.code() == EPERM || fault.code() == EROFS;
+    return fault.kind() == FileFault::Kind::NotAllowed;
 }
 
 bool isThere(const QString& path) {

@@ -32,6 +32,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/started_window_test.h"
 #include "tests/support/test_files.h"
 
@@ -159,6 +160,33 @@ TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForThe
     form.reset();
     startOnPdfPrinter();
     EXPECT_EQ(openList().model().rowCount(), 0);
+}
+
+// A disk that fills up while the batch's PDF is written: the earlier PDF stays, the reason is
+// shown, and no row is marked printed.
+TEST_F(OrderListWindowTest, ABatchOnAFullDiskKeepsTheEarlierPdfAndMarksNothingPrinted) {
+    const SmallFileSystem disk(4 * 1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a file system of its own can only be mounted as root";
+    }
+    const QString target = disk.filePath(u"list.pdf"_s);
+    const QByteArray earlier = "%PDF-1.4 the earlier, whole file\n";
+    writeBytes(target, earlier);
+    disk.fillLeaving(4096);
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    location->answer = target;
+    prompter.answers = {true};
+    QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(u"ディスクの空き容量が足りません"_s))
+        << prompter.errors.first().toStdString();
+    EXPECT_EQ(contentOf(target), earlier);
+    EXPECT_EQ(column(list, OrderListModel::State),
+              (QStringList{u"未印刷"_s, u"未印刷"_s, u"未印刷"_s}));
+    EXPECT_FALSE(form->Panel_HelpMess->text().contains(u"保存しました"_s));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"filler"_s, u"list.pdf"_s}));
 }
 
 TEST_F(OrderListWindowTest, DeliveryNotesAreNumberedFromTheWindowsNumberOn) {

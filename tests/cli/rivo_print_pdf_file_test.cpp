@@ -87,6 +87,22 @@ TEST(RivoPrintPdfFile, ThePdfHasThePermissionsTheUmaskGivesANewFile) {
     }
 }
 
+// A link under the PDF's name, planted by whoever may write the folder, is replaced by the PDF:
+// the file it points at stays as it was.
+TEST(RivoPrintPdfFile, ALinkUnderThePdfsNameIsReplacedNotFollowed) {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    writeBytes(folder.filePath(u"orders.csv"_s), generatedOrders(1));
+    const QString victim = elsewhere.filePath(u"profile"_s);
+    writeBytes(victim, "export PATH=/usr/bin\n");
+    ASSERT_TRUE(QFile::link(victim, folder.filePath(u"out.pdf"_s)));
+    const PrintRun result = runRivoPrint(folder.path(), pdfArguments(u"orders.csv"_s));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFileInfo(folder.filePath(u"out.pdf"_s)).isSymLink());
+    EXPECT_EQ(pdfPageCount(folder.filePath(u"out.pdf"_s)), 1);
+    EXPECT_EQ(contentOf(victim), QByteArray("export PATH=/usr/bin\n"));
+}
+
 // A run killed while it writes its PDF leaves its unfinished file beside the target; the next
 // run into that folder removes it, and leaves the file of a job still running there alone.
 TEST(RivoPrintPdfFile, TheNextRunRemovesTheFileAKilledRunLeft) {
