@@ -17,7 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr quint32 kKeptCopyFormat = 0x52495631;  // "RIV1"
+const QString kKeptCopyPrefix = u".kept_"_s;
 const QString kKeptCopySuffix = u".inplace"_s;
+// Fixed, so that a later Qt at the next start reads what this one kept.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 QByteArray digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -36,6 +39,7 @@ struct KeptCopy {
 QByteArray encode(const KeptCopy& kept) {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
     out << kKeptCopyFormat << kept.path << kept.identity << kept.earlier << kept.newDigest
         << kept.newSize;
     // A copy cut short by a stop while it was written is known by its digest.
@@ -52,6 +56,7 @@ std::optional<KeptCopy> decode(const QByteArray& bytes) {
         return std::nullopt;
     }
     QDataStream in(body);
+    in.setVersion(kStreamVersion);
     quint32 format = 0;
     KeptCopy kept;
     in >> format >> kept.path >> kept.identity >> kept.earlier >> kept.newDigest >> kept.newSize;
@@ -122,7 +127,7 @@ void InPlaceWrite::keepEarlier() {
     const QString folder = interruptedWritesFolder();
     QDir().mkpath(QFileInfo(folder).absolutePath());
     requirePrivateFolder(folder);
-    NewFile copy(folder, u".kept_"_s, kKeptCopySuffix);
+    NewFile copy(folder, kKeptCopyPrefix, kKeptCopySuffix);
     copy.write(encode({path_, file_->identity(), earlier_, digest(bytes_), bytes_.size()}));
     copy.replace(keptCopy_);
 }
@@ -185,6 +190,8 @@ void writeInPlace(const QString& path, const QByteArray& bytes) {
 
 void restoreInterruptedWrites() {
     const QDir folder(interruptedWritesFolder());
+    // A copy that a stop interrupted while it was made was never used.
+    removeAbandonedFiles(folder.path(), kKeptCopyPrefix, kKeptCopySuffix);
     for (const QString& name : folder.entryList({u"*"_s + kKeptCopySuffix}, QDir::Files)) {
         settle(folder.filePath(name));
     }
