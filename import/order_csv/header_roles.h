@@ -29,6 +29,7 @@ enum class HeaderRole {
     Subtotal,    ///< the amount of the items of the whole order
     Shipping,
     OrderNumber,
+    SlipNumber,  ///< a cart's slip number (伝票番号): the order number where no other column is
 };
 
 struct HeaderMeaning {
@@ -41,6 +42,7 @@ struct HeaderMeaning {
 };
 
 /// The meaning of a column from its header, by the words the usual shop exports use in
-/// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ),
-/// mail addresses, taxes, totals and dates mean nothing here.
+/// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ,
+/// セイ/メイ), mail addresses, taxes, totals and dates mean nothing here. A name split by a
+/// suffix ("お名前(姓)", "氏名(名)") is its family and given part.
 HeaderMeaning headerMeaning(QStringView header);

@@ -5,11 +5,19 @@
 
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
+#include "import/order_csv/prefecture_value.h"
 #include "platform/honorific.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A telephone number of the country has 10 digits, a mobile one 11.
+constexpr qsizetype kWholeTelephoneDigits = 10;
+
+qsizetype digitCount(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
 
 QStringList cellsAt(const QStringList& cells, const std::vector<int>& columns) {
     QStringList texts;
@@ -66,6 +74,31 @@ QStringList nonEmpty(const QStringList& texts) {
     return kept;
 }
 
+// The first address line and what belongs on the second. Where the first part stops before
+// the street number and the second holds it (住所1 "東京都千代田区", 住所2 "千代田1-1 ○○ビル"),
+// the street number moves up and only the building stays apart.
+std::pair<QString, QString> addressAndBuilding(const QStringList& cells,
+                                               const DestinationColumns& columns) {
+    QString address = joinedAddressParts(cellsAt(cells, columns.address1));
+    // The prefecture goes in front unless the address line already starts with it.
+    const QString prefecture = prefectureOf(cellsAt(cells, columns.prefecture));
+    if (!address.startsWith(prefecture)) {
+        address = joinedAddressParts({prefecture, address});
+    }
+    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
+    if (address.isEmpty()) {
+        std::swap(address, building);
+    }
+    if (!building.isEmpty() && streetNumberEnd(address) < 0) {
+        const QString whole = joinedAddressParts({address, building});
+        const qsizetype end = streetNumberEnd(whole);
+        if (end > address.size()) {
+            return {whole.first(end), whole.sliced(end).trimmed()};
+        }
+    }
+    return {address, building};
+}
+
 }  // namespace
 
 RowDestination rowDestination(const QStringList& cells, const DestinationColumns& columns) {
@@ -75,11 +108,7 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     const CheckedText zip = postalCodeText(cellsAt(cells, columns.postalCode));
     d.zip = zip.text;
 
-    QString address = joinedAddressParts(cellsAt(cells, columns.address1));
-    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
-    if (address.isEmpty()) {
-        std::swap(address, building);
-    }
+    const auto [address, building] = addressAndBuilding(cells, columns);
     const AddressLines lines = splitAddress(address, building);
     d.add1 = lines.line1;
     d.add2 = lines.line2;
@@ -91,7 +120,18 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     }
     d.name = name;
 
-    const CheckedText tel = telephoneText(cellsAt(cells, columns.telephone));
+    QStringList telephone = nonEmpty(cellsAt(cells, columns.telephone));
+    // Numbered columns that each hold a whole number (電話番号1, 電話番号2) are two numbers, not
+    // the parts of one: the first counts.
+    if (telephone.size() > 1 && digitCount(telephone.front()) >= kWholeTelephoneDigits) {
+        telephone = telephone.first(1);
+    }
+    for (const QString& choice : cellsAt(cells, columns.telephoneChoices)) {
+        if (telephone.isEmpty() && !choice.isEmpty()) {
+            telephone.append(choice);
+        }
+    }
+    const CheckedText tel = telephoneText(telephone);
     d.tel = tel.text;
 
     if (row.empty()) {
@@ -103,7 +143,8 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
         }
     }
     if (d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength) {
-        row.notes.append(u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
+        row.notes.append(
+            u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
     }
     return row;
 }
