@@ -1,6 +1,5 @@
 #include "platform/file_access.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,7 +37,42 @@ FileFault::Kind kindOf(int code) {
 }
 
 // The system's reason for an error number, in Japanese.
-QString systemReason(int code);
+QString systemReason(int code) {
+    switch (code) {
+        case ENOSPC:
+            return u"ディスクの空き容量が足りません"_s;
+        case EDQUOT:
+            return u"ディスクの使用量が上限 (クォータ) に達しています"_s;
+        case EFBIG:
+            return u"ファイルが大きすぎます"_s;
+        case EROFS:
+            return u"読み取り専用のディスクです"_s;
+        case EACCES:
+        case EPERM:
+            return u"書き込む権限がありません"_s;
+        case ENOENT:
+            return u"ファイルまたはフォルダが見つかりません"_s;
+        case ENOTDIR:
+            return u"フォルダではありません"_s;
+        case EISDIR:
+            return u"フォルダです"_s;
+        case ELOOP:
+            return u"シンボリックリンクです"_s;
+        case EIO:
+            return u"ディスクの読み書きに失敗しました"_s;
+        case ENAMETOOLONG:
+            return u"名前が長すぎます"_s;
+        case EMFILE:
+        case ENFILE:
+            return u"開いているファイルが多すぎます"_s;
+        case EBUSY:
+        case ETXTBSY:
+            return u"ファイルが使用中です"_s;
+        default:
+            return u"システムのエラー %1 (%2)"_s.arg(code).arg(
+                QString::fromLocal8Bit(std::strerror(code)));
+    }
+}
 
 [[noreturn]] void fail(int code) {
     throw FileFault(kindOf(code), systemReason(code));
@@ -130,43 +164,6 @@ int openForReading(int fd, const QString& name) {
     const int own =
         ::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(), O_RDONLY | O_CLOEXEC);
     return own >= 0 ? own : ::open(encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-QString systemReason(int code) {
-    switch (code) {
-        case ENOSPC:
-            return u"ディスクの空き容量が足りません"_s;
-        case EDQUOT:
-            return u"ディスクの使用量が上限 (クォータ) に達しています"_s;
-        case EFBIG:
-            return u"ファイルが大きすぎます"_s;
-        case EROFS:
-            return u"読み取り専用のディスクです"_s;
-        case EACCES:
-        case EPERM:
-            return u"書き込む権限がありません"_s;
-        case ENOENT:
-            return u"ファイルまたはフォルダが見つかりません"_s;
-        case ENOTDIR:
-            return u"フォルダではありません"_s;
-        case EISDIR:
-            return u"フォルダです"_s;
-        case ELOOP:
-            return u"シンボリックリンクです"_s;
-        case EIO:
-            return u"ディスクの読み書きに失敗しました"_s;
-        case ENAMETOOLONG:
-            return u"名前が長すぎます"_s;
-        case EMFILE:
-        case ENFILE:
-            return u"開いているファイルが多すぎます"_s;
-        case EBUSY:
-        case ETXTBSY:
-            return u"ファイルが使用中です"_s;
-        default:
-            return u"システムのエラー %1 (%2)"_s.arg(code).arg(
-                QString::fromLocal8Bit(std::strerror(code)));
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Jobs handed to CUPS: drawn into a spool file of their own, which EndDoc sends to the queue;
 // the paper sources read from the queue's PPD.
-#include <QDir>
 #include <QPrinter>
 
 #include "platform/cups_job.h"
