@@ -29,6 +29,11 @@ public:
     /// Asks for the order file to open; an empty text when the operator cancels. A file dialog
     /// unless set.
     void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    /// Asks where to save a file, starting from the suggested path; an empty text when the
+    /// operator cancels. A file dialog unless set.
+    void setSaveFileChooser(std::function<QString(const QString&)> chooser) {
+        chooseSaveFile_ = std::move(chooser);
+    }
 
     /// Reads an order file into the list, asking for the columns when its headers are not known.
     void openFile(const QString& path);
@@ -45,6 +50,8 @@ public:
     QPushButton* Button_Delete = nullptr;
     QPushButton* Button_Preview = nullptr;
     QPushButton* Button_Print = nullptr;
+    QPushButton* Button_Export = nullptr;
+    QPushButton* Button_Tracking = nullptr;
     QPushButton* Button_Clear = nullptr;
     QPushButton* Button_Close = nullptr;
     QLabel* Label_Summary = nullptr;
@@ -69,6 +76,9 @@ private:
     void clearClick();
     void printClick();
     void previewClick();
+    void exportClick();
+    void trackingClick();
+    QStringList senderNames() const;
     void rowActivated(int row);
 
     void addRead(const OrderFile& read, const QString& fileName);
@@ -83,6 +93,7 @@ private:
     TForm_Main& form_;
     OrderListModel* model_ = nullptr;
     std::function<QString()> chooseFile_;
+    std::function<QString(const QString&)> chooseSaveFile_;
     bool restoring_ = false;
     // A mapping file that could not be read and stays where it is; told once, then passed by.
     QString unreadableMappings_;

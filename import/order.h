@@ -17,6 +17,11 @@ struct Order {
     QString amount;
     /// The shop's order number; empty when the source has none.
     QString orderNumber;
+    /// The delivery day and time band the customer asked for, as the source writes them; empty
+    /// when it has none. (Their initialisers keep aggregate initialisations that stop before
+    /// them free of warnings.)
+    QString deliveryDate{};
+    QString deliveryTime{};
 
     bool operator==(const Order&) const = default;
 };

@@ -45,6 +45,8 @@ struct ColumnPlan {
     /// The amount of the whole order's items; the first row that has it gives it.
     int subtotal = -1;
     int shipping = -1;
+    int deliveryDate = -1;
+    int deliveryTime = -1;
 };
 
 /// The plan for a file from its header row, by the meaning of each header. Throws

@@ -121,6 +121,12 @@ const Words kShippingCharge{u"送料",           u"配送料",      u"shippingpr
                             u"shippingcost",   u"shippingfee", u"shippingcharge",
                             u"shippingamount", u"shipcharge",  u"shippingrate"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
+// What the customer asked of the delivery: the carriers' files carry it.
+const Words kDeliveryTime{u"時間帯", u"希望時間", u"指定時間", u"お届け時間", u"配達時間",
+                          u"配送時間", u"deliverytime", u"timeslot"};
+const Words kDeliveryDate{u"お届け希望日", u"お届け日", u"お届け指定日", u"お届け予定日",
+                          u"配送希望日", u"配送指定日", u"配達希望日", u"配達指定日",
+                          u"着日指定", u"到着希望日", u"deliverydate"};
 
 const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",    u"かな",       u"kana",
                      u"furigana",   u"読み",     u"よみ",    u"yomi",       u"mail",
@@ -314,6 +320,12 @@ HeaderMeaning headerMeaning(QStringView header) {
     }
     if (kTax.foundIn(whole)) {
         return {};
+    }
+    if (kDeliveryTime.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryTime, 0};
+    }
+    if (kDeliveryDate.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryDate, 0};
     }
     if (kOrderNumber.foundIn(whole) || kOrderNumberNo.endOf(whole) >= 0) {
         return {HeaderSide::Neutral, OrderNumber, 0};

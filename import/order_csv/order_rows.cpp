@@ -187,6 +187,8 @@ struct OrderAssembler::PendingOrder {
     bool ownDestination = false;
     QString orderNumber;
     int line = 0;
+    QString deliveryDate;
+    QString deliveryTime;
     QStringList items;
     std::vector<RowValues> rows;
     std::vector<RowValues> blankRows;
@@ -244,6 +246,12 @@ void OrderAssembler::add(const CsvRecord& row) {
         pending_->orderNumber = orderNumber;
         pending_->line = row.line;
     }
+    for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
+                                       std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
+        if ((*pending_).*text == QString()) {
+            (*pending_).*text = cellAt(cells, column);
+        }
+    }
     RowValues values = rowValues(cells, plan_, pending_->notes);
     switch (kind) {
         case RowKind::Item:
@@ -293,6 +301,8 @@ void OrderAssembler::finish() {
     Order order;
     order.destination = d;
     order.orderNumber = pending->orderNumber;
+    order.deliveryDate = pending->deliveryDate;
+    order.deliveryTime = pending->deliveryTime;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
     fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);
