@@ -64,8 +64,12 @@ void TForm_Main::SpeedButton_F11Click() {
     const int scale = printer.Scale();
     Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
     Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    const QString pdf = printSlip(printer, slipFieldsOf(*this), pdfSuggestion());
-    if (!pdf.isEmpty()) {
-        pdfSaved(pdf);
+    const SlipPrinted printed = printSlip(printer, slipFieldsOf(*this), pdfSuggestion());
+    if (!printed.pdfFile.isEmpty()) {
+        pdfSaved(printed.pdfFile);
+    }
+    // A text that ran off the paper matters more than where the file went.
+    if (!printed.overruns.isEmpty()) {
+        Panel_HelpMess->setText(overrunMessage(printed.overruns));
     }
 }

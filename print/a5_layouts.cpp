@@ -1,9 +1,13 @@
 #include "print/a5_layouts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/honorific.h"
 #include "platform/text_trim.h"
 #include "print/amount.h"
 #include "print/amount_format.h"
+#include "print/fitted_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,6 +145,22 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     return {};
 }
 
+bool isSenderText(A5Text text) {
+    return text == SenderName || text == SenderAddress1 || text == SenderAddress2 ||
+           text == SenderTelephone;
+}
+
+// The left edge in dots of the sender block's leftmost text; none is far right.
+int senderColumn(const A5Layout& layout, const PageFrame& frame) {
+    int column = std::numeric_limits<int>::max();
+    for (const A5Row& row : layout.rows) {
+        if (const auto* text = std::get_if<A5TextRow>(&row); text && isSenderText(text->text)) {
+            column = std::min(column, frame.toDots(text->x, text->y).x());
+        }
+    }
+    return column;
+}
+
 }  // namespace
 
 const std::vector<A5Layout>& a5Layouts() {
@@ -162,13 +182,21 @@ QString slipAmountText(const QString& valueText, const NumberFormat& format) {
                              kSlipAmountWidth);
 }
 
-void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
-                PageCanvas& canvas) {
+QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                       PageCanvas& canvas) {
+    const int nameEnd = std::min(senderColumn(layout, frame),
+                                 canvas.PageRight().value_or(std::numeric_limits<int>::max()));
+    QStringList overruns;
     for (const A5Row& row : layout.rows) {
         if (const auto* text = std::get_if<A5TextRow>(&row)) {
             setFont(canvas, text->face, text->size, text->style);
             const QPoint at = frame.toDots(text->x, text->y);
-            canvas.TextOut(at.x(), at.y(), a5RowText(*text, fields));
+            if (text->text != DestinationName) {
+                canvas.TextOut(at.x(), at.y(), a5RowText(*text, fields));
+            } else if (!drawTextEndingBy(canvas, at.x(), at.y(), a5RowText(*text, fields),
+                                         nameEnd)) {
+                overruns.append(u"おなまえ"_s);
+            }
         } else {
             const auto& line = std::get<A5LineRow>(row);
             const QPoint from = frame.toDots(line.fromX, line.y);
@@ -181,4 +209,5 @@ void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFram
     setFont(canvas, Lucida, 12, FontStyle::Regular);
     canvas.Font().Size = 11;
     canvas.Newpage();
+    return overruns;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,8 @@ const A5Layout* findA5Layout(const QString& paperKind);
 QString slipAmountText(const QString& valueText, const NumberFormat& format);
 
 /// Draws the rows of layout in order, then ends the page: Lucida 12 regular, then 11, and a page
-/// break, so the job holds an empty second page.
-void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
-                PageCanvas& canvas);
+/// break, so the job holds an empty second page. The addressee's name is condensed to end
+/// before the sender block's column (and the page's right edge) as drawTextEndingBy does.
+/// Returns the names of the texts that pass their end even so; empty when every text fits.
+QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                       PageCanvas& canvas);

@@ -4,16 +4,18 @@
 #include "print/envelope_layouts.h"
 #include "print/page_frame.h"
 
-void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+QStringList TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
     if (const EnvelopeLayout* layout = findEnvelopeLayout(fields.paperKind)) {
-        drawEnvelope(*layout, fields, frame, canvas);
+        return drawEnvelope(*layout, fields, frame, canvas);
     }
+    return {};
 }
 
-void TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+QStringList TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
     if (const A5Layout* layout = findA5Layout(fields.paperKind)) {
-        drawA5Slip(*layout, fields, frame, canvas);
+        return drawA5Slip(*layout, fields, frame, canvas);
     }
+    return {};
 }

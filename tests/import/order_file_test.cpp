@@ -392,6 +392,14 @@ TEST(ShopExportRows, APrefectureTheAddressRepeatsAndTwoWholeTelephones) {
         "東京都,東京都港区芝公園4-2-8,山田,03-3433-5111,090-1111-2222\n"
         "13,港区芝公園4-2-8,田中,,090-1111-2222\n"
         "JP-13,港区芝公園4-2-8,鈴木,03,3433-5111\n";
+    const QByteArray withMobile =
+        "住所,氏名,電話1,電話2,電話3,携帯電話\n"
+        "東京都港区芝公園4-2-8,山田,03,3433,5111,090-1111-2222\n"
+        "東京都港区芝公園4-2-8,田中,,,,090-1111-2222\n";
+    const OrderFile mobile = readOrderFile(withMobile, u"m.csv"_s, {});
+    ASSERT_EQ(mobile.orders.size(), 2u);
+    EXPECT_EQ(mobile.orders[0].destination.tel, u"03-3433-5111"_s);
+    EXPECT_EQ(mobile.orders[1].destination.tel, u"090-1111-2222"_s);
     const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
     ASSERT_EQ(file.orders.size(), 3u);
     for (const Order& o : file.orders) {
@@ -412,6 +420,58 @@ TEST(ShopExportRows, NumbersThatAreNoNumbersAreNotedAndLeftEmpty) {
     EXPECT_TRUE(file.orders[0].shipping.isEmpty());
     ASSERT_EQ(file.notes.size(), 2u);
     EXPECT_EQ(file.notes[0].text, u"単価「時価」を数として読めません"_s);
+}
+
+TEST(ShopExportRows, NumbersASlipCannotHoldLeaveTheOrderOutAndSaySo) {
+    const QString header = u"注文番号,住所,氏名,数量,単価,金額,送料\n"_s;
+    const auto row = [](const QString& number, const QString& values) {
+        return u"%1,東京都千代田区千代田1-1,山田 太郎,%2\n"_s.arg(number, values);
+    };
+    const QString limit = u"922,337,203,685,477"_s;
+    const struct {
+        const char* name;
+        QString rows;
+        QString quantity;  // of the order read; empty when it is left out
+        QString reason;
+    } cases[] = {
+        {"quantities that add up to the largest amount",
+         row(u"1"_s, u"461168601842738,,,"_s) + row(u"1"_s, u"461168601842739,,,"_s),
+         u"922337203685477"_s, {}},
+        {"one more",
+         row(u"1"_s, u"461168601842739,,,"_s) + row(u"1"_s, u"461168601842739,,,"_s), {},
+         u"数量の合計"_s},
+        {"item amounts", row(u"1"_s, u"1,,922337203685477,"_s) + row(u"1"_s, u"1,,1,"_s), {},
+         u"金額の合計"_s},
+        {"one row's amount", row(u"1"_s, u"2,,922337203685478,"_s), {}, u"金額"_s},
+        {"quantity times price", row(u"1"_s, u"1000000000,1000000,,"_s), {}, u"金額"_s},
+        {"amount and shipping", row(u"1"_s, u"1,,922337203685477,1"_s), {}, u"合計"_s},
+        {"a negative amount", row(u"1"_s, u"2,,-922337203685478,"_s), {}, u"金額"_s},
+    };
+    for (const auto& c : cases) {
+        const OrderFile file = readOrderFile((header + c.rows).toUtf8(), u"o.csv"_s, {});
+        if (c.reason.isEmpty()) {
+            ASSERT_EQ(file.orders.size(), 1u) << c.name;
+            EXPECT_EQ(file.orders[0].quantity, c.quantity) << c.name;
+            EXPECT_TRUE(file.skipped.empty()) << c.name;
+        } else {
+            EXPECT_TRUE(file.orders.empty()) << c.name;
+            ASSERT_EQ(file.skipped.size(), 1u) << c.name;
+            EXPECT_EQ(file.skipped[0].line, 2) << c.name;
+            EXPECT_EQ(file.skipped[0].reason,
+                      u"%1が大きすぎて印刷できません (印刷できるのは %2 まで)"_s.arg(c.reason, limit))
+                << c.name;
+        }
+    }
+
+    // Ten thousand rows of the largest numbers a row may give: the sums never wrap around.
+    QString many = header;
+    for (int i = 0; i < 10000; ++i) {
+        many += row(u"9"_s, u"999999999999999,,999999999999999,"_s);
+    }
+    const OrderFile file = readOrderFile(many.toUtf8(), u"o.csv"_s, {});
+    EXPECT_TRUE(file.orders.empty());
+    ASSERT_EQ(file.skipped.size(), 1u);
+    EXPECT_TRUE(file.skipped[0].reason.startsWith(u"数量の合計が大きすぎて"_s));
 }
 
 TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
@@ -438,6 +498,20 @@ TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
     } catch (const OrderFileError& error) {
         EXPECT_EQ(error.message(), u"t.jsonl の 2 行目: JSON のオブジェクトとして読めません"_s);
     }
+}
+
+TEST(OrderJsonLines, AnAddressOnlyOnTheSecondLineMovesUpAsInAShopExport) {
+    const OrderFile csv =
+        readOrderFile("郵便番号,住所,建物,氏名\n530-0001,,大阪府大阪市北区梅田1-1,田中 健\n",
+                      u"o.csv"_s, {});
+    const OrderFile lines = readOrderFile(
+        R"({"zip":"530-0001","add1":"","add2":"大阪府大阪市北区梅田1-1","name":"田中 健","tel":""})"
+        "\n",
+        u"t.jsonl"_s, {});
+    ASSERT_EQ(csv.orders.size(), 1u);
+    ASSERT_EQ(lines.orders.size(), 1u);
+    EXPECT_EQ(csv.orders[0].destination.add1, u"大阪府大阪市北区梅田1-1"_s);
+    EXPECT_EQ(lines.orders[0].destination, csv.orders[0].destination);
 }
 
 }  // namespace
