@@ -28,10 +28,10 @@
 #include "import/order_list/order_list_model.h"
 #include "import/order_mail/mail_split.h"
 #include "import/order_mail/order_mail_reader.h"
-#include "platform/folder_file.h"
 #include "platform/guarded.h"
-#include "platform/kept_aside.h"
-#include "platform/safe_file_write.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/kept_aside.h"
+#include "shop_files/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -200,8 +200,7 @@ void OrderListWindow::connectControls() {
     connect(Button_Print, &QPushButton::clicked, this, guarded(&OrderListWindow::printClick));
     connect(Button_Preview, &QPushButton::clicked, this, guarded(&OrderListWindow::previewClick));
     connect(Button_Export, &QPushButton::clicked, this, guarded(&OrderListWindow::exportClick));
-    connect(Button_Tracking, &QPushButton::clicked, this,
-            guarded(&OrderListWindow::trackingClick));
+    connect(Button_Tracking, &QPushButton::clicked, this, guarded(&OrderListWindow::trackingClick));
     connect(Button_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(Table_Orders, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });

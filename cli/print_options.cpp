@@ -8,8 +8,8 @@
 #include "cli/order_input.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
-#include "platform/working_folder.h"
 #include "print/paper_kind.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

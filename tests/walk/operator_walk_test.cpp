@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/ini_file.h"
 #include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
-#include "print/printer_registration.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/printer_registration.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/virtual_display.h"
@@ -287,8 +287,8 @@ TEST_F(OperatorWalkTest, F9OpensTheOrderListWhichPrintsAShopExport) {
     keys(saveDialog, {u"Return"_s});
     const QString pdf = QDir(shop.path()).filePath(u"batch.pdf"_s);
     // The PDF takes its name only once it is whole and on disk.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(pdf) && pdfPageCount(pdf) == 3; }, kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFileInfo::exists(pdf) && pdfPageCount(pdf) == 3; }, kWaitMs))
         << QDir(shop.path()).entryList().join(u' ').toStdString();
 
     // Escape closes the list; F2 and Yes end the program.

@@ -1,4 +1,4 @@
-#include "platform/in_place_write.h"
+#include "shop_files/in_place_write.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -10,7 +10,7 @@
 
 #include "platform/app_error.h"
 #include "platform/file_access.h"
-#include "platform/safe_file_write.h"
+#include "shop_files/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 

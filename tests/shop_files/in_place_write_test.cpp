@@ -1,4 +1,4 @@
-#include "platform/in_place_write.h"
+#include "shop_files/in_place_write.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/kept_aside.h"
+#include "shop_files/kept_aside.h"
 
 #include <gtest/gtest.h>
 
