@@ -25,6 +25,8 @@
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
 #include "print/printer_registration.h"
+#include "print/registration_number.h"
+#include "print/slip_page.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -92,9 +94,32 @@ AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
     }
 }
 
+// The issuer's registration number for the invoice form: as given, else the sender tab's. A
+// number that fails the corporate check digit is told, never refused.
+QString registrationNumber(const PrintOptions& options, const MainSettings& settings,
+                           std::FILE* err) {
+    const int tab = options.sender.value_or(1) - 1;
+    const QString number =
+        options.registrationNumber.value_or(settings.registrationNumbers.at(std::size_t(tab)));
+    if (number.isEmpty()) {
+        throw AppError(
+            u"ご依頼主 %1 に登録番号がありません。ご依頼主登録で入力するか "
+            u"--registration-number で指定してください"_s.arg(tab + 1));
+    }
+    const std::optional<RegistrationNumber> read = readRegistrationNumber(number);
+    if (!read) {
+        throw AppError(registrationNumberProblem(number));
+    }
+    if (read->corporateCheckFails) {
+        write(err, registrationNumberProblem(number) + u'\n');
+    }
+    return read->text;
+}
+
 // The slip fields every order shares: as the window would print them now.
 SlipFields baseFields(const PrintOptions& options, const QString& folder,
-                      const MainSettings& settings, const PrinterRegistration& registration) {
+                      const MainSettings& settings, const PrinterRegistration& registration,
+                      std::FILE* err) {
     const QLocale locale = QLocale::system();
     const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     SlipFields base;
@@ -107,6 +132,12 @@ SlipFields baseFields(const PrintOptions& options, const QString& folder,
     base.receipt.issueDate = today;
     base.receipt.proviso = settings.receiptNote;
     base.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
+    if (options.invoice && isA5PaperKind(options.paperKind)) {
+        base.invoice.on = true;
+        base.invoice.registrationNumber = registrationNumber(options, settings, err);
+        base.invoice.rounding = static_cast<TaxRounding>(settings.taxRounding);
+        base.invoice.dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    }
     return base;
 }
 
@@ -190,7 +221,10 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
         readMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())));
     const PrinterRegistration registration =
         readPrinterRegistration(IniFile(registrationPath(folder)), options.paperKind);
-    const SlipFields base = baseFields(options, folder, settings, registration);
+    const SlipFields base = baseFields(options, folder, settings, registration, err);
+    if (base.invoice.on && file.taxRatesAssumed) {
+        write(err, u"税率の列がないため、すべての商品を 10% としました\n"_s);
+    }
     SystemPackPrinter printer(std::make_shared<FixedPdfLocation>(
         options.pdfFile ? QFileInfo(*options.pdfFile).absoluteFilePath() : QString()));
     const QString destination = choosePrinter(printer, options, registration);
@@ -213,6 +247,14 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     if (result.canceled) {
         write(err, u"中断しました。何も印刷していません\n"_s);
         return kInterruptedExitCode;
+    }
+    // In the invoice form a number is never printed twice: the settings keep the next one.
+    if (base.invoice.on && !options.firstNumber && result.lastNumber) {
+        MainSettings next = settings;
+        QString& number =
+            options.paperKind == paperKindTexts().at(7) ? next.receiptNumber : next.slipNumber;
+        number = QString::number(*result.lastNumber + 1);
+        writeMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())), next);
     }
     write(out, summary(file, fileName, result, destination));
     return file.skipped.empty() ? 0 : 2;

@@ -88,7 +88,8 @@ void setFont(PageCanvas& canvas, LayoutFace face, int size, FontStyle style) {
     canvas.Font().Style = style;
 }
 
-// The text a row prints for these fields.
+}  // namespace
+
 QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     const DeliveryNoteValues& note = fields.deliveryNote;
     const NumberFormat& format = fields.numberFormat;
@@ -141,8 +142,6 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     return {};
 }
 
-}  // namespace
-
 const std::vector<A5Layout>& a5Layouts() {
     static const std::vector<A5Layout> layouts{deliveryNote(), receipt()};
     return layouts;
@@ -162,9 +161,9 @@ QString slipAmountText(const QString& valueText, const NumberFormat& format) {
                              kSlipAmountWidth);
 }
 
-void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+void drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields, const PageFrame& frame,
                 PageCanvas& canvas) {
-    for (const A5Row& row : layout.rows) {
+    for (const A5Row& row : rows) {
         if (const auto* text = std::get_if<A5TextRow>(&row)) {
             setFont(canvas, text->face, text->size, text->style);
             const QPoint at = frame.toDots(text->x, text->y);
@@ -177,8 +176,17 @@ void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFram
             canvas.LineTo(to.x(), to.y());
         }
     }
+}
+
+void endA5Slip(PageCanvas& canvas) {
     // The slip leaves the page font at Lucida 11 regular, set at 12 first.
     setFont(canvas, Lucida, 12, FontStyle::Regular);
     canvas.Font().Size = 11;
     canvas.Newpage();
+}
+
+void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                PageCanvas& canvas) {
+    drawA5Rows(layout.rows, fields, frame, canvas);
+    endA5Slip(canvas);
 }

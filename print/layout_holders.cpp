@@ -2,6 +2,7 @@
 
 #include "print/a5_layouts.h"
 #include "print/envelope_layouts.h"
+#include "print/invoice_layouts.h"
 #include "print/page_frame.h"
 
 void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
@@ -13,7 +14,15 @@ void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) cons
 
 void TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
-    if (const A5Layout* layout = findA5Layout(fields.paperKind)) {
+    const A5Layout* layout = findA5Layout(fields.paperKind);
+    if (!layout) {
+        return;
+    }
+    if (!fields.invoice.on) {
         drawA5Slip(*layout, fields, frame, canvas);
+    } else if (layout == &a5Layouts().front()) {
+        drawInvoiceNote(fields, frame, canvas);
+    } else {
+        drawInvoiceReceipt(fields, frame, canvas);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "import/order.h"
 #include "print/slip_fields.h"
 
@@ -8,4 +10,12 @@
 /// as the delivery-note and receipt number. The amounts come from the order alone: one it does
 /// not have prints 0. Its amount is quantity × unit price when it gives none; the total, which
 /// is also the receipt's amount, adds the shipping.
+///
+/// In the invoice form the order's items are the invoice's rows (its lines, or else its item
+/// names with the order's quantity and price on the first), and the order's date, where it has
+/// one, is the delivery note's transaction date; the receipt keeps its own date.
 SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number);
+
+/// The invoice rows of an order: one per line it lists; without lines, its item names, the first
+/// with the order's quantity and unit price (or quantity 1 at its amount).
+std::vector<InvoiceItem> orderInvoiceItems(const Order& order);

@@ -146,6 +146,9 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     plan.lineAmount = firstOf(columns, LineAmount);
     plan.subtotal = firstOf(columns, Subtotal);
     plan.shipping = firstOf(columns, Shipping);
+    plan.taxRate = firstOf(columns, TaxRate);
+    plan.reducedRate = firstOf(columns, ReducedRate);
+    plan.orderDate = firstOf(columns, OrderDate);
     if (!plan.destinations.empty()) {
         return plan;
     }

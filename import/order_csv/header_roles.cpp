@@ -95,6 +95,10 @@ const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者",  u"購入
 const Words kShippingCharge{u"送料",        u"配送料",         u"shippingprice", u"shippingcost",
                             u"shippingfee", u"shippingcharge", u"shippingamount"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
+const Words kTaxRate{u"税率", u"taxrate", u"消費税率", u"税区分"};
+const Words kReducedRate{u"軽減税率", u"軽減対象", u"軽減", u"reducedrate", u"reducedtax"};
+const Words kOrderDate{u"注文日",   u"注文日時",  u"受注日",       u"受注日時",  u"購入日",
+                       u"購入日時", u"orderdate", u"purchasedate", u"createdat", u"注文年月日"};
 
 const Words kNothing{u"フリガナ", u"ふりがな", u"カナ",    u"かな",       u"kana",
                      u"furigana", u"読み",     u"よみ",    u"yomi",       u"mail",
@@ -231,8 +235,18 @@ HeaderMeaning headerMeaning(QStringView header) {
     if (kShippingCharge.foundIn(whole) || whole == u"shipping"_s) {
         return {HeaderSide::Neutral, Shipping, 0};
     }
+    // A rate column or a reduced-rate flag before other tax columns, which mean nothing here.
+    if (kReducedRate.foundIn(whole)) {
+        return {HeaderSide::Neutral, ReducedRate, 0};
+    }
+    if (kTaxRate.foundIn(whole)) {
+        return {HeaderSide::Neutral, TaxRate, 0};
+    }
     if (kTax.foundIn(whole)) {
         return {};
+    }
+    if (kOrderDate.foundIn(whole)) {
+        return {HeaderSide::Neutral, OrderDate, 0};
     }
     QString rest = whole;
     HeaderSide side = HeaderSide::Neutral;

@@ -29,6 +29,9 @@ enum class HeaderRole {
     Subtotal,    ///< the amount of the items of the whole order
     Shipping,
     OrderNumber,
+    TaxRate,      ///< "10", "8", "10%", "軽減" per row
+    ReducedRate,  ///< a flag that marks reduced-rate rows (軽減税率対象)
+    OrderDate,
 };
 
 struct HeaderMeaning {
@@ -42,5 +45,6 @@ struct HeaderMeaning {
 
 /// The meaning of a column from its header, by the words the usual shop exports use in
 /// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ),
-/// mail addresses, taxes, totals and dates mean nothing here.
+/// mail addresses, tax amounts and totals mean nothing here; a tax rate or reduced-rate flag and
+/// the order's date do.
 HeaderMeaning headerMeaning(QStringView header);

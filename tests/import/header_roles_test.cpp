@@ -84,7 +84,13 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"お届け希望日"_s, {Neutral, None, 0}},
         {u"商品番号"_s, {Neutral, None, 0}},
         {u"配送会社名"_s, {Neutral, None, 0}},
-        {u"注文日時"_s, {Neutral, None, 0}},
+        {u"注文日時"_s, {Neutral, OrderDate, 0}},
+        {u"Created at"_s, {Neutral, OrderDate, 0}},
+        {u"税率"_s, {Neutral, TaxRate, 0}},
+        {u"消費税率"_s, {Neutral, TaxRate, 0}},
+        {u"軽減税率対象"_s, {Neutral, ReducedRate, 0}},
+        {u"消費税額"_s, {Neutral, None, 0}},
+        {u"item-tax"_s, {Neutral, None, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(headerMeaning(c.header), c.meaning) << c.header.toStdString();

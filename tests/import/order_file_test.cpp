@@ -42,8 +42,15 @@ void PrintTo(const Fixture& fixture, std::ostream* out) {
 
 Order order(Destination destination, std::array<QString, 3> items, QString quantity,
             QString unitPrice, QString amount, QString shipping, QString number) {
-    return {std::move(destination), std::move(items),  std::move(quantity), std::move(unitPrice),
-            std::move(shipping),    std::move(amount), std::move(number)};
+    return {std::move(destination),
+            std::move(items),
+            std::move(quantity),
+            std::move(unitPrice),
+            std::move(shipping),
+            std::move(amount),
+            std::move(number),
+            {},
+            {}};
 }
 
 const Fixture kFixtures[] = {
@@ -214,7 +221,8 @@ TEST(ShopExportAddress, ALongAddressKeepsAllItsTextAndIsNotedWhenALineStaysTooLo
     together.remove(u' ');
     EXPECT_EQ(together,
               u"広島県広島市中区基町10-52広島サンプルマンション1205号室にお住まいの方へお届け"_s);
-    const bool tooLong = d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength;
+    const bool tooLong =
+        d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength;
     EXPECT_EQ(notesOf(file, 2), tooLong ? 1 : 0);
 }
 
