@@ -62,6 +62,7 @@ void TForm_Main::showChosenDestination(const Destination& destination) {
 }
 
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
+    requireRegistrationNumber();
     applyPendingPrinter();
     TNumEdit* number = numberField(*this);
     const BatchResult result =

@@ -44,6 +44,7 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
                            form.NumEdit_12->Text()};
     fields.receipt = {shortDate(form.DateTimePicker_31->date()), form.NumEdit_ASlipno_31->Text(),
                       form.NumEdit_31->Text(), form.Edit_31->text()};
+    fields.invoice = form.invoiceValues();
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }
@@ -58,14 +59,22 @@ void TForm_Main::SpeedButton_F11Click() {
         Edit_G1->setFocus();
         return;
     }
+    requireRegistrationNumber();
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
     const PrinterDpi dpi = printer.DPI();
     const int scale = printer.Scale();
     Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
     Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    const QString pdf = printSlip(printer, slipFieldsOf(*this), pdfSuggestion());
+    const SlipFields fields = slipFieldsOf(*this);
+    tellRevenueStamp(fields);
+    const QString pdf = printSlip(printer, fields, pdfSuggestion());
     if (!pdf.isEmpty()) {
         pdfSaved(pdf);
+    }
+    // A system printer that took the job returns no file; the PDF printer does unless the
+    // operator declined to name one.
+    if (!pdf.isEmpty() || !printer.pdfIsCurrent()) {
+        invoicePrinted();
     }
 }
