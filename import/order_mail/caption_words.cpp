@@ -16,7 +16,11 @@ const CaptionWord<MailBlock> kBlockWords[] = {
     {u"配達先", MailBlock::Recipient},       {u"宛先", MailBlock::Recipient},
     {u"出荷先", MailBlock::Recipient},       {u"納品先", MailBlock::Recipient},
     {u"お受取人", MailBlock::Recipient},     {u"受取人情報", MailBlock::Recipient},
-    {u"ギフト送付先", MailBlock::Recipient}, {u"ご注文者", MailBlock::Orderer},
+    {u"ギフト送付先", MailBlock::Recipient}, {u"受取人", MailBlock::Recipient},
+    {u"受け取り人", MailBlock::Recipient},   {u"お受け取り人", MailBlock::Recipient},
+    {u"お申込者", MailBlock::Orderer},       {u"申込者", MailBlock::Orderer},
+    {u"お申し込み者", MailBlock::Orderer},   {u"送り主", MailBlock::Orderer},
+    {u"ご依頼者", MailBlock::Orderer},       {u"ご注文者", MailBlock::Orderer},
     {u"注文者", MailBlock::Orderer},         {u"ご注文主", MailBlock::Orderer},
     {u"注文主", MailBlock::Orderer},         {u"ご購入者", MailBlock::Orderer},
     {u"購入者", MailBlock::Orderer},         {u"ご請求先", MailBlock::Orderer},
@@ -42,6 +46,8 @@ const CaptionWord<MailField> kFieldWords[] = {
     {u"受取人氏名", MailField::Name},
     {u"受取人様", MailField::Name},
     {u"担当者", MailField::Name},
+    {u"担当", MailField::Name},
+    {u"ご担当", MailField::Name},
     {u"担当者名", MailField::Name},
     {u"ご担当者", MailField::Name},
     {u"ご担当者名", MailField::Name},
@@ -161,6 +167,20 @@ const CaptionWord<MailField> kFieldWords[] = {
     {u"アパート名", MailField::Building},
     {u"アパート・マンション名", MailField::Building},
     {u"部屋番号", MailField::Building},
+    {u"マンション", MailField::Building},
+    {u"アパート", MailField::Building},
+    {u"マンション・アパート名", MailField::Building},
+    {u"マンション・アパート", MailField::Building},
+    {u"アパート・マンション", MailField::Building},
+    {u"ビル・マンション", MailField::Building},
+    {u"マンション・ビル", MailField::Building},
+    {u"建物名・マンション名", MailField::Building},
+    {u"建物・マンション名", MailField::Building},
+    {u"マンション・建物名", MailField::Building},
+    {u"ビル名・部屋番号", MailField::Building},
+    {u"マンション名・号室", MailField::Building},
+    {u"建物名・部屋番号・号室", MailField::Building},
+    {u"建物名・号数", MailField::Building},
     {u"号室", MailField::Building},
     {u"電話番号", MailField::Telephone},
     {u"お電話番号", MailField::Telephone},
@@ -194,7 +214,12 @@ const CaptionWord<MailField> kFieldWords[] = {
     {u"自宅電話", MailField::Telephone},
     {u"自宅電話番号", MailField::Telephone},
     {u"固定電話", MailField::Telephone},
-    {u"緊急連絡先", MailField::Telephone},
+    {u"緊急連絡先", MailField::SpareTelephone},
+    {u"緊急連絡先電話番号", MailField::SpareTelephone},
+    {u"予備電話番号", MailField::SpareTelephone},
+    {u"電話番号2", MailField::SpareTelephone},
+    {u"TEL2", MailField::SpareTelephone},
+    {u"その他連絡先", MailField::SpareTelephone},
     {u"注文番号", MailField::OrderNumber},
     {u"ご注文番号", MailField::OrderNumber},
     {u"受注番号", MailField::OrderNumber},
@@ -237,6 +262,13 @@ const QStringView kOtherHeadings[] = {
     u"お届け日時", u"備考",         u"その他",         u"ご注文情報",     u"注文情報",
     u"受注情報",   u"お問い合わせ", u"お問い合わせ先", u"ショップ情報",   u"店舗情報",
     u"販売元",     u"発送元",       u"ご請求金額",     u"お支払い金額",   u"合計",
+};
+
+// The headings over a form's whole content, destination and all: they begin no other part.
+const QStringView kContentHeadings[] = {
+    u"送信内容",     u"送信された内容", u"入力内容",     u"ご入力内容", u"お申込み内容",
+    u"お申し込み内容", u"申込内容",     u"受付内容",     u"回答内容",   u"回答の概要",
+    u"フォームの内容", u"ご回答内容",
 };
 
 // A word table looked up by its first character, longest words first.
@@ -302,6 +334,15 @@ std::optional<CaptionWord<MailField>> fieldWordAt(QStringView key, qsizetype pos
 }
 
 bool isOtherHeadingWord(QStringView text) {
+    // The headings are two to seven characters long; most lines are longer.
+    if (text.size() < 2 || text.size() > 7) {
+        return false;
+    }
     return std::find(std::begin(kOtherHeadings), std::end(kOtherHeadings), text) !=
            std::end(kOtherHeadings);
+}
+
+bool isContentHeadingWord(QStringView text) {
+    return std::find(std::begin(kContentHeadings), std::end(kContentHeadings), text) !=
+           std::end(kContentHeadings);
 }

@@ -26,3 +26,7 @@ std::optional<CaptionWord<MailField>> fieldWordAt(QStringView key, qsizetype pos
 /// The heading of another part of a mail, standing undecorated on its line (ご注文内容,
 /// お支払い方法, 備考 …).
 bool isOtherHeadingWord(QStringView text);
+
+/// The heading over a form's whole content (送信内容, 入力内容, 回答の概要 …), which holds the
+/// destination too.
+bool isContentHeadingWord(QStringView text);

@@ -5,7 +5,9 @@
 
 #include "import/address_split.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_text.h"
+#include "import/order_mail/value_parts.h"
 #include "platform/honorific.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,68 +16,6 @@ namespace {
 
 /// The longest name the name field takes.
 constexpr qsizetype kNameLimit = 80;
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
-// A line that runs on into a second caption ("山田 太郎 様 TEL 03-…", "… 〒100-0001"): the
-// parts, each starting with its caption.
-QStringList embeddedParts(const QString& text) {
-    static const QStringView kMarks[] = {u"TEL", u"Tel", u"tel", u"電話", u"携帯",
-                                         u"℡",   u"〒",  u"FAX", u"Fax",  u"fax"};
-    QStringList parts;
-    qsizetype start = 0;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if (!isBlank(text.at(i - 1)) || isBlank(text.at(i))) {
-            continue;
-        }
-        for (const QStringView mark : kMarks) {
-            if (QStringView(text).sliced(i).startsWith(mark)) {
-                parts.append(trimmedBlanks(QStringView(text).sliced(start, i - start)).toString());
-                start = i;
-                break;
-            }
-        }
-    }
-    // A telephone number written last, after a blank: "… 鈴木花子様 06-1234-5678".
-    const QStringView last = trimmedBlanks(QStringView(text).sliced(start));
-    const std::optional<FoundValue> tel = findTelephone(last);
-    if (tel && tel->begin > 0 && tel->end == last.size() && isBlank(last.at(tel->begin - 1))) {
-        parts.append(trimmedBlanks(last.first(tel->begin)).toString());
-        parts.append(tel->value);
-    } else {
-        parts.append(last.toString());
-    }
-    return parts;
-}
-
-// A name as the field takes it: no readings in brackets or after a slash, no personal
-// honorific.
-QString cleanName(const QString& text) {
-    QString name = withoutReadings(text);
-    for (const QChar slash : {u'/', u'／'}) {
-        const qsizetype at = name.lastIndexOf(slash);
-        if (at > 0 && isKanaOnly(QStringView(name).sliced(at + 1))) {
-            name.truncate(at);
-        }
-    }
-    return withoutPersonalHonorific(name).toString();
-}
-
-bool startsWithDigit(QStringView text) {
-    return !text.isEmpty() && text.front() >= u'0' && text.front() <= u'9';
-}
-
-QString joinedBlank(const QStringList& parts) {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) {
-            present.append(part);
-        }
-    }
-    return present.join(u' ');
-}
 
 }  // namespace
 
@@ -144,6 +84,12 @@ void DestinationBlock::addField(MailField field, const QString& value) {
         return;
     }
     pending_ = MailField::None;
+    // "お名前：同上", "住所：ご注文者と同じ": the block is the orderer's.
+    if (field != MailField::Unknown && field != MailField::Other && ::saysSameAsOrderer(value)) {
+        sameAsOrderer_ = true;
+        content_ = true;
+        return;
+    }
     switch (field) {
         case MailField::Name:
             // A number or an address under a name caption is what it is.
@@ -216,6 +162,13 @@ void DestinationBlock::addField(MailField field, const QString& value) {
         case MailField::Telephone:
             if (const std::optional<FoundValue> tel = findTelephone(value)) {
                 tel_.offer(tel->value, Rank::Caption);
+                content_ = true;
+            }
+            last_ = Last::Other;
+            break;
+        case MailField::SpareTelephone:
+            if (const std::optional<FoundValue> tel = findTelephone(value)) {
+                tel_.offer(tel->value, Rank::Content);
                 content_ = true;
             }
             last_ = Last::Other;
@@ -324,115 +277,21 @@ void DestinationBlock::addSegment(const QString& text) {
 }
 
 void DestinationBlock::classify(const QString& text) {
-    QString line = text;
-    if (line.isEmpty()) {
-        return;
-    }
-    content_ = true;
-    if (const std::optional<FoundValue> zip = leadingPostalCode(line, true)) {
-        zip_.offer(zip->value, Rank::Content);
-        line = trimmedBlanks(QStringView(line).sliced(zip->end)).toString();
-        if (line.isEmpty()) {
-            return;
-        }
-    }
-    if (isTelephoneLine(line)) {
-        tel_.offer(findTelephone(line)->value, Rank::Content);
-        last_ = Last::Other;
-        return;
-    }
-    if (::saysSameAsOrderer(line)) {
-        sameAsOrderer_ = true;
-        return;
-    }
-    if (prefectureLength(line) == line.size()) {
-        prefecture_.offer(line, Rank::Content);
-        last_ = Last::Address;
-        return;
-    }
-    if (last_ == Last::Address && continuesAddress(line)) {
-        return;
-    }
-    if (looksLikeAddress(line)) {
-        takeAddress(line, Rank::Content);
-        return;
-    }
-    // An address with the name after it on one line: "東京都…1-1 山田 太郎 様".
-    if (endsWithHonorific(line) && hasDigit(line)) {
-        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        qsizetype lastAddressWord = -1;
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (hasDigit(words.at(i)) || looksLikeBuilding(words.at(i))) {
-                lastAddressWord = i;
-            }
-        }
-        const QString address = words.first(lastAddressWord + 1).join(u' ');
-        if (lastAddressWord >= 0 && looksLikeAddress(address)) {
-            takeAddress(address, Rank::Content);
-            takeName(words.sliced(lastAddressWord + 1).join(u' '), Rank::Content);
-            return;
-        }
-    }
-    if (isProse(line)) {
-        // A name right before the first sentences is the greeting's ("山田 太郎 様" and then
-        // "この度は…", "サンプル通販 御中" and then "いつも…"): a later name wins over it.
-        if ((last_ == Last::Name || last_ == Last::Company) && address_.value.isEmpty() &&
-            zip_.value.isEmpty()) {
-            name_.demote(Rank::Content, Rank::Reading);
-            company_.demote(Rank::Content, Rank::Reading);
-        }
-        last_ = Last::Other;
-        return;
-    }
-    if (isKanaOnly(line)) {
-        reading_.offer(cleanName(line), Rank::Reading);
-        return;
-    }
-    if (looksLikeCompany(line)) {
-        // The addressee's own line: "株式会社サンプル 営業部 山田 太郎 様".
-        const QString cleaned = cleanName(line);
-        if (cleaned != withoutReadings(line) && !cleaned.endsWith(u"御中")) {
-            takeName(line, Rank::Content);
-            return;
-        }
-        company_.offer(cleaned, Rank::Content);
-        companyNextToName_ = companyNextToName_ || last_ == Last::Name;
-        last_ = Last::Company;
-        return;
-    }
-    if (last_ == Last::Company && looksLikeDepartment(line)) {
-        department_.offer(line, Rank::Content);
-        return;
-    }
-    if (!hasDigit(line) && line.size() <= kNameLimit / 2) {
-        takeName(line, Rank::Content);
-        return;
-    }
-    last_ = Last::Other;
+    takeLine(text);
 }
 
-bool DestinationBlock::continuesAddress(const QString& text) {
-    // The rest of the address under a prefecture that stood on its own line.
-    if (address_.value.isEmpty() && !prefecture_.value.isEmpty() && city_.value.isEmpty() &&
-        hasDigit(text) && !isTelephoneLine(text) && !hasBuildingWord(text)) {
-        takeAddress(text, Rank::Content);
-        return true;
+QStringView DestinationBlock::takeLine(const QString& text) {
+    const LineFacts facts(text);
+    if (facts.line().isEmpty()) {
+        return {};
     }
-    if (address_.value.isEmpty() || looksLikeCompany(text) || looksLikeAddress(text)) {
-        return false;
+    content_ = true;
+    for (const PlainLineRule& rule : plainLineRules()) {
+        if ((this->*rule.take)(facts)) {
+            return rule.name;
+        }
     }
-    // The street number on the line after the town.
-    if (street_.value.isEmpty() && streetNumberEnd(address_.value) < 0 && startsWithDigit(text)) {
-        street_.offer(text, address_.rank);
-        return true;
-    }
-    const bool kanaWord = isKanaOnly(text) && !text.contains(u' ') && !text.contains(u'\u3000');
-    if (building_.value.isEmpty() && (looksLikeBuilding(text) || kanaWord)) {
-        building_.offer(text, Rank::Content);
-        last_ = Last::Building;
-        return true;
-    }
-    return false;
+    return {};
 }
 
 void DestinationBlock::takeAddress(const QString& text, Rank rank) {
@@ -471,10 +330,12 @@ void DestinationBlock::takeName(const QString& text, Rank rank) {
 }
 
 QString DestinationBlock::personName() const {
-    if (!name_.value.isEmpty()) {
+    const bool parts = !familyName_.value.isEmpty() || !givenName_.value.isEmpty();
+    // The name in parts under their captions beats a line that only looked like a name.
+    if (!name_.value.isEmpty() && (name_.rank == Rank::Caption || !parts)) {
         return name_.value;
     }
-    if (!familyName_.value.isEmpty() || !givenName_.value.isEmpty()) {
+    if (parts) {
         return joinedBlank({familyName_.value, givenName_.value});
     }
     // A reading is the name only when nothing else names the addressee (スミス ジョン).

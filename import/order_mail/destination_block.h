@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <span>
 
 #include "import/destination.h"
+#include "import/order_mail/line_facts.h"
 #include "import/order_mail/mail_captions.h"
 
 /// What one block of an order mail (the recipient's, the orderer's, or the whole text) says
@@ -15,6 +18,9 @@ public:
     void addField(MailField field, const QString& value);
     /// A line without a caption, or the value after a block heading.
     void addPlain(const QString& text);
+    /// A line without a caption read by the plain-line rules alone (no caption waits for it):
+    /// the name of the rule that took it.
+    QStringView takeLine(const QString& text);
     /// Takes what this block lacks (the postal code, the address, the name, the telephone) from
     /// another: the rest of a form whose captions named their block only here and there.
     void fillGapsFrom(const DestinationBlock& other);
@@ -33,6 +39,14 @@ public:
     /// with the company in front, the telephone as written with half-width digits.
     Destination destination() const;
 
+    /// One rule of the plain lines: what the line's facts make of it, when they fit. The rules
+    /// are tried in their order and the first that fits takes the line.
+    struct PlainLineRule {
+        QStringView name;
+        bool (DestinationBlock::*take)(const LineFacts& line);
+    };
+    static std::span<const PlainLineRule> plainLineRules();
+
 private:
     enum class Rank { None, Reading, Content, Caption };
     struct Slot {
@@ -50,7 +64,26 @@ private:
     bool takePending(MailField pending, const QString& line);
     bool hasAddress() const;
     bool hasName() const;
-    bool continuesAddress(const QString& text);
+
+    // The plain-line rules, in plain_line_rules.cpp.
+    bool takePostalCode(const LineFacts& line);
+    bool takeTelephone(const LineFacts& line);
+    bool takeSameAsOrderer(const LineFacts& line);
+    bool takePrefecture(const LineFacts& line);
+    bool skipItem(const LineFacts& line);
+    bool takeCollection(const LineFacts& line);
+    bool continueAddress(const LineFacts& line);
+    bool takeAddressLine(const LineFacts& line);
+    bool takeAddressAndName(const LineFacts& line);
+    bool takeAddressInSentence(const LineFacts& line);
+    bool passSentence(const LineFacts& line);
+    bool takeReading(const LineFacts& line);
+    bool takeOrganisation(const LineFacts& line);
+    bool takeDepartment(const LineFacts& line);
+    bool takeNameLine(const LineFacts& line);
+    bool passOther(const LineFacts& line);
+    void takeCompanyLine(const QString& text);
+
     QString personName() const;
     QString addressLine() const;
 

@@ -1,7 +1,7 @@
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/telephone_text.h"
 
 #include <algorithm>
-#include <array>
 
 #include "import/address_split.h"
 #include "import/name_address.h"
@@ -26,6 +26,15 @@ bool containsAny(QStringView text, std::initializer_list<QStringView> words) {
     return false;
 }
 
+bool startsWithAny(QStringView text, std::initializer_list<QStringView> words) {
+    for (const QStringView word : words) {
+        if (text.startsWith(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool endsWithAny(QStringView text, std::initializer_list<QStringView> words) {
     for (const QStringView word : words) {
         if (text.endsWith(word)) {
@@ -41,22 +50,6 @@ qsizetype digitsAt(QStringView text, qsizetype at) {
         ++end;
     }
     return end - at;
-}
-
-// The text with its bracketed parts taken out.
-QString outsideBrackets(QStringView text) {
-    QString outside;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (isOpeningBracket(c)) {
-            ++depth;
-        } else if (isClosingBracket(c)) {
-            depth = depth > 0 ? depth - 1 : 0;
-        } else if (depth == 0) {
-            outside.append(c);
-        }
-    }
-    return outside;
 }
 
 bool isKana(QChar c) {
@@ -131,74 +124,6 @@ std::optional<FoundValue> leadingPostalCode(QStringView text, bool markRequired)
     return std::nullopt;
 }
 
-std::optional<FoundValue> findTelephone(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool opens = (c == u'0') ||
-                           (c == u'(' && i + 1 < text.size() && text.at(i + 1) == u'0') ||
-                           (c == u'+' && text.sliced(i).startsWith(u"+81"));
-        if (!opens || (i > 0 && (isAsciiDigit(text.at(i - 1)) || text.at(i - 1) == u'-'))) {
-            continue;
-        }
-        qsizetype end = i;
-        int digits = 0;
-        while (end < text.size() && digits <= 12) {
-            const QChar d = text.at(end);
-            if (isAsciiDigit(d)) {
-                ++digits;
-            } else if (d == u' ') {
-                // One blank between two groups of digits.
-                if (end + 1 >= text.size() || !isAsciiDigit(text.at(end + 1)) ||
-                    !isAsciiDigit(text.at(end - 1))) {
-                    break;
-                }
-            } else if (!QStringView(u"-()").contains(d)) {
-                break;
-            }
-            ++end;
-        }
-        while (end > i && !isAsciiDigit(text.at(end - 1)) && text.at(end - 1) != u')') {
-            --end;
-        }
-        // A closing bracket belongs to the number only when one opened inside it.
-        const QStringView number = text.sliced(i, end - i);
-        if (number.endsWith(u')') && number.count(u'(') < number.count(u')')) {
-            --end;
-        }
-        const bool international = c == u'+';
-        const bool fits =
-            international ? (digits == 11 || digits == 12) : (digits == 10 || digits == 11);
-        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678.
-        constexpr qsizetype kLongestNumber = 20;
-        if (fits && end - i <= kLongestNumber &&
-            (end >= text.size() || !isAsciiDigit(text.at(end)))) {
-            return FoundValue{text.sliced(i, end - i).toString(), i, end};
-        }
-        i = end > i ? end - 1 : i;
-    }
-    return std::nullopt;
-}
-
-bool isTelephoneLine(QStringView text) {
-    const std::optional<FoundValue> phone = findTelephone(text);
-    if (!phone) {
-        return false;
-    }
-    const QString rest =
-        text.first(phone->begin).toString() + u' ' + text.sliced(phone->end).toString();
-    QString words = outsideBrackets(rest);
-    words.remove(u' ').remove(u'\u3000').remove(u':').remove(u'：').remove(u'/').remove(u'-');
-    static const std::array<QStringView, 12> kTelephoneWords{u"",     u"TEL",  u"Tel",    u"tel",
-                                                             u"電話", u"携帯", u"自宅",   u"日中",
-                                                             u"代表", u"直通", u"連絡先", u"℡"};
-    for (const QStringView word : kTelephoneWords) {
-        if (words == word) {
-            return true;
-        }
-    }
-    return false;
-}
-
 qsizetype prefectureLength(QStringView text) {
     // Every prefecture ends in 都, 道, 府 or 県 as its third or fourth character.
     const auto endsPrefecture = [&](qsizetype at) {
@@ -215,8 +140,9 @@ qsizetype prefectureLength(QStringView text) {
     return 0;
 }
 
-bool looksLikeAddress(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+namespace {
+
+bool hasAddressShape(QStringView t) {
     if (t.size() < 4 || t.size() > 2 * kAddressLineWarnLength) {
         return false;
     }
@@ -227,9 +153,11 @@ bool looksLikeAddress(QStringView text) {
     if (!marked || isMailOrWeb(t) || endsWithHonorific(t) || looksLikeCompany(t)) {
         return false;
     }
+    // A prefecture begins an address, and a product's origin: 北海道産 小豆, 静岡県限定.
     const qsizetype prefecture = prefectureLength(t);
     if (prefecture > 0 && t.size() > prefecture) {
-        return true;
+        return !startsWithAny(trimmedBlanks(t.sliced(prefecture)),
+                              {u"産", u"名産", u"特産", u"限定", u"直送", u"発", u"の", u"より"});
     }
     // A city, ward or county inside a run of kanji (関市, 横浜市中区; not 市川 太郎 or
     // 中村 市子), and after it a street number or a town (町, 村, 字, 丁目).
@@ -246,6 +174,13 @@ bool looksLikeAddress(QStringView text) {
     // A town with its street number (大字軽井沢1323番地, 本町1-2).
     const qsizetype street = streetNumberEnd(t);
     return street >= 0 && containsAny(t.first(street), {u"町", u"村", u"字"});
+}
+
+}  // namespace
+
+bool looksLikeAddress(QStringView text) {
+    const QStringView t = trimmedBlanks(text);
+    return hasAddressShape(t) && !isItemLine(t);
 }
 
 bool looksLikeBuilding(QStringView text) {
@@ -321,7 +256,46 @@ bool looksLikeCompany(QStringView text) {
          u"（株）",   u"㈱",       u"(有)",     u"（有）",   u"㈲",       u"社団法人",
          u"財団法人", u"医療法人", u"学校法人", u"宗教法人", u"NPO法人",  u"特定非営利活動法人",
          u"事務所",   u"商店",     u"商会",     u"工房",     u"協会",     u"組合",
-         u"Inc.",     u"Co.,",     u"Ltd",      u"LLC",      u"御中"});
+         u"Inc.",     u"Co.,",     u"Ltd",      u"LLC",      u"御中",     u"法人"});
+}
+
+bool looksLikeOrganisation(QStringView text) {
+    return looksLikeCompany(text) ||
+           containsAny(text, {u"病院", u"医院", u"クリニック", u"保育園", u"幼稚園", u"こども園",
+                              u"学校", u"大学", u"役場", u"役所", u"老人ホーム", u"施設"});
+}
+
+// What follows a number on an item's line: its price, its quantity or its pack.
+bool isItemLine(QStringView text) {
+    if (containsAny(text, {u"数量", u"単価", u"税込", u"税抜", u"小計", u"合計", u"送料",
+                           u"¥", u"￥"})) {
+        return true;
+    }
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (!isAsciiDigit(text.at(i - 1))) {
+            if (QStringView(u"×✕＊xX").contains(text.at(i - 1)) && isAsciiDigit(text.at(i)) &&
+                (i < 2 || isBlank(text.at(i - 2)) || !text.at(i - 2).isLetter())) {
+                return true;
+            }
+            continue;
+        }
+        const QStringView rest = text.sliced(i);
+        if (startsWithAny(rest, {u"円", u"個", u"袋", u"点", u"箱", u"缶", u"瓶", u"パック",
+                                 u"セット", u"kg", u"ml", u"本入", u"枚入"})) {
+            return true;
+        }
+        // 500g, 1本 and 2枚 end their word; 1本木 and 3枚目 are places.
+        const bool wordEnds = rest.size() == 1 || isBlank(rest.at(1)) || !rest.at(1).isLetter();
+        if (wordEnds && QStringView(u"g本枚").contains(rest.front())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool holdsForCollection(QStringView text) {
+    return containsAny(text, {u"局留", u"局止", u"私書箱", u"営業所留", u"営業所止",
+                              u"センター留", u"センター止", u"支店留", u"支店止", u"留置"});
 }
 
 bool looksLikeDepartment(QStringView text) {

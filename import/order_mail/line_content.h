@@ -18,14 +18,6 @@ struct FoundValue {
 /// four digits, or seven digits (only after "〒" when markRequired). The value is "NNN-NNNN".
 std::optional<FoundValue> leadingPostalCode(QStringView text, bool markRequired);
 
-/// The first telephone number in text as written, digits half-width: 10 or 11 digits from a
-/// leading 0 (or +81 and 9 or 10 more), with hyphens, brackets or single blanks between groups.
-std::optional<FoundValue> findTelephone(QStringView text);
-
-/// True when text is a telephone number and nothing else but a word such as TEL or 携帯 and
-/// bracketed notes ("090-1234-5678（携帯）").
-bool isTelephoneLine(QStringView text);
-
 /// The length of the prefecture name that text begins with, or 0.
 qsizetype prefectureLength(QStringView text);
 
@@ -51,6 +43,16 @@ bool saysSameAsOrderer(QStringView text);
 
 /// A company's name (株式会社, (株), 事務所, 御中 …).
 bool looksLikeCompany(QStringView text);
+
+/// An organisation's name: a company's, or a hospital's, a school's, an office's, a home's.
+bool looksLikeOrganisation(QStringView text);
+
+/// A line of an item table: a price, a quantity or a pack after a number (1,200円, ×2, 2袋,
+/// 500g), or a word of the table (数量, 小計, 送料 …).
+bool isItemLine(QStringView text);
+
+/// A post office's, a carrier's or a P.O. box's hold (郵便局留め, 営業所止め, 私書箱).
+bool holdsForCollection(QStringView text);
 
 /// A department's name (営業部, 総務課, 大阪支店 …).
 bool looksLikeDepartment(QStringView text);

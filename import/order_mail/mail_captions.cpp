@@ -5,6 +5,7 @@
 
 #include "import/order_mail/caption_words.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/telephone_text.h"
 
 namespace {
 
@@ -51,6 +52,34 @@ qsizetype skipEnumeration(QStringView key, qsizetype pos) {
     return pos;
 }
 
+// The mark of a question or an answer in a question-and-answer notice: "Q.", "Q1:", "A．",
+// "質問：", "回答："; the caption or value follows it.
+qsizetype skipQuestionMark(QStringView key, qsizetype pos) {
+    if (pos >= key.size() || !QStringView(u"QA質回").contains(key.at(pos))) {
+        return pos;
+    }
+    static constexpr QStringView kMarks[] = {u"質問", u"回答", u"Q", u"A"};
+    for (const QStringView word : kMarks) {
+        if (!key.sliced(pos).startsWith(word)) {
+            continue;
+        }
+        qsizetype end = pos + word.size();
+        while (end < key.size() && end - pos < 4 && isAsciiDigit(key.at(end))) {
+            ++end;
+        }
+        if (end < key.size() && QStringView(u".:)、").contains(key.at(end))) {
+            return end + 1;
+        }
+        if (end == key.size() && word.size() > 1) {
+            return end;
+        }
+        if (word.size() > 1 && end < key.size() && isBlank(key.at(end))) {
+            return end;
+        }
+    }
+    return pos;
+}
+
 qsizetype skipSeparators(QStringView key, qsizetype pos) {
     while (pos < key.size() && isSeparator(key.at(pos))) {
         ++pos;
@@ -68,6 +97,11 @@ bool isSeparatorLine(QStringView key) {
         }
     }
     return marks >= 3;
+}
+
+bool takesSentenceValue(MailField field) {
+    return field == MailField::Name || field == MailField::PostalCode ||
+           field == MailField::Address || field == MailField::Telephone;
 }
 
 // A field caption ends where a separator, a qualifier in brackets or the line's end follows;
@@ -95,8 +129,13 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
     if (word.text == u"〒") {
         return true;
     }
+    // A question of a form ("お名前を教えてください") or an answer in a sentence ("住所は…です").
+    if ((rest.startsWith(u"を") || rest.startsWith(u"は")) && takesSentenceValue(word.meaning)) {
+        return true;
+    }
     const bool number = word.meaning == MailField::PostalCode ||
                         word.meaning == MailField::Telephone ||
+                        word.meaning == MailField::SpareTelephone ||
                         word.meaning == MailField::OrderNumber;
     return number && (isAsciiDigit(key.at(end)) || key.at(end) == u'〒' || key.at(end) == u'+');
 }
@@ -116,6 +155,52 @@ struct FieldCaption {
     MailBlock block = MailBlock::None;
     qsizetype end = 0;
 };
+
+// The value of a caption written in a sentence: "住所は東京都…1-1です", "名前は山田太郎で
+// お願いします"; empty when the sentence asks for it ("お名前を教えてください").
+std::optional<QString> sentenceValue(const MailLine& line, const FieldCaption& caption) {
+    const QStringView key = line.key;
+    if (caption.end >= key.size() || (key.at(caption.end) != u'は' && key.at(caption.end) != u'を')) {
+        return std::nullopt;
+    }
+    const QStringView rest = key.sliced(caption.end + 1);
+    if (key.at(caption.end) == u'を') {
+        return isProse(rest) ? std::optional<QString>(QString()) : std::nullopt;
+    }
+    qsizetype end = rest.size();
+    for (const QStringView word : {u"です", u"でお", u"で送", u"にお", u"に送", u"まで", u"へ",
+                                   u"宛", u"。", u"、", u"!", u"になり", u"となり"}) {
+        const qsizetype at = rest.indexOf(word);
+        end = at >= 0 ? std::min(end, at) : end;
+    }
+    const QString value =
+        trimmedBlanks(QStringView(line.text).sliced(caption.end + 1, end)).toString();
+    const bool fits = [&] {
+        switch (caption.field) {
+            case MailField::PostalCode:
+                return leadingPostalCode(value, false).has_value();
+            case MailField::Telephone:
+                return findTelephone(value).has_value();
+            case MailField::Address:
+                return looksLikeAddress(value) || leadingPostalCode(value, false).has_value();
+            default:
+                return !value.isEmpty() && value.size() <= 20 && !hasDigit(value) &&
+                       !isProse(value) && !value.contains(u"の");
+        }
+    }();
+    return fits ? std::optional<QString>(value) : std::nullopt;
+}
+
+
+// A form's hint for its user: an example, or how to write the value.
+bool isHint(QStringView inside) {
+    for (const QStringView word : {u"例", u"半角", u"全角", u"ハイフン", u"桁", u"e.g."}) {
+        if (inside.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A reading written straight after a name caption (氏名カナ, お名前フリガナ).
 qsizetype readingSuffix(QStringView key, qsizetype pos) {
@@ -167,10 +252,12 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         }
         const QStringView inside = key.sliced(open + 1, close - open - 1).trimmed();
         // A qualifier stands between the caption and its separator: "お名前（フリガナ）：",
-        // while "会社名 (株)サンプル" is a value.
+        // while "会社名 (株)サンプル" is a value. A hint for the form's user may hold digits
+        // and run into the value: "郵便番号（例：123-4567）3010821".
         const bool beforeValue = close + 1 >= key.size() || isSeparator(key.at(close + 1)) ||
                                  isOpeningBracket(key.at(close + 1));
-        if (inside.isEmpty() || hasDigit(inside) || !beforeValue) {
+        const bool hint = isHint(inside);
+        if (inside.isEmpty() || (!hint && (hasDigit(inside) || !beforeValue))) {
             return;
         }
         if (isReadingWord(inside)) {
@@ -244,6 +331,16 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
     return trimmedBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
 }
 
+// The value after a caption: the rest of the line, or what a sentence around the caption
+// says; nullopt when the sentence gives none and the line is no caption.
+std::optional<QString> fieldValue(const MailLine& line, const FieldCaption& caption) {
+    const QStringView key = line.key;
+    if (caption.end < key.size() && (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
+        return sentenceValue(line, caption);
+    }
+    return valueFrom(line, skipSeparators(key, caption.end));
+}
+
 // The text of a decorated line without its decorations at either end.
 QStringView decorationCore(QStringView key, qsizetype start) {
     QStringView core = key.sliced(start);
@@ -312,11 +409,15 @@ CaptionedLine readCaption(const MailLine& line) {
     if (trimmedBlanks(key).isEmpty()) {
         return read;
     }
+    if (trimmedBlanks(key) == u"--") {
+        read.kind = Kind::Signature;
+        return read;
+    }
     if (isSeparatorLine(key)) {
         read.kind = Kind::Separator;
         return read;
     }
-    qsizetype start = skipLeading(key, 0);
+    qsizetype start = skipLeading(key, skipQuestionMark(key, skipLeading(key, 0)));
     // A numbered list: "1. お名前：", "②ご住所：", "(3) 電話番号".
     if (const qsizetype numbered = skipLeading(key, skipEnumeration(key, start));
         numbered != start && (blockWordAt(key, numbered) || fieldCaptionAt(key, numbered, false))) {
@@ -326,12 +427,19 @@ CaptionedLine readCaption(const MailLine& line) {
     // A block word, then what may follow it (様, の, 情報), then a field caption or the end.
     if (const std::optional<CaptionWord<MailBlock>> block = blockWordAt(key, pos)) {
         const qsizetype after = skipBlockSuffix(key, pos + block->text.size());
-        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, after, true)) {
-            read.kind = Kind::Field;
-            read.block = block->meaning;
-            read.field = caption->field;
-            read.value = valueFrom(line, skipSeparators(key, caption->end));
-            return read;
+        // "送り先 お名前:", "ご依頼主　ご住所：": a blank may stand between the two words.
+        qsizetype fieldAt = after;
+        while (fieldAt < key.size() && isBlank(key.at(fieldAt))) {
+            ++fieldAt;
+        }
+        if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, fieldAt, true)) {
+            if (const std::optional<QString> value = fieldValue(line, *caption)) {
+                read.kind = Kind::Field;
+                read.block = block->meaning;
+                read.field = caption->field;
+                read.value = *value;
+                return read;
+            }
         }
         if (after >= key.size() || isSeparator(key.at(after)) || isOpeningBracket(key.at(after))) {
             read.kind = Kind::BlockHeading;
@@ -341,14 +449,19 @@ CaptionedLine readCaption(const MailLine& line) {
         }
     }
     if (const std::optional<FieldCaption> caption = fieldCaptionAt(key, pos, false)) {
-        read.kind = Kind::Field;
-        read.block = caption->block;
-        read.field = caption->field;
-        read.value = valueFrom(line, skipSeparators(key, caption->end));
-        return read;
+        if (const std::optional<QString> value = fieldValue(line, *caption)) {
+            read.kind = Kind::Field;
+            read.block = caption->block;
+            read.field = caption->field;
+            read.value = *value;
+            return read;
+        }
     }
     // The heading of another part of the mail: 【ご注文商品】, ■お支払い方法.
     const QStringView core = decorationCore(key, start);
+    if (isContentHeadingWord(core)) {
+        return read;
+    }
     if (isOtherHeadingWord(core) || (start > 0 && isSectionHeading(core))) {
         read.kind = Kind::OtherHeading;
         return read;
@@ -361,8 +474,9 @@ CaptionedLine readCaption(const MailLine& line) {
         return read;
     }
     read.kind = Kind::Plain;
-    // Bullets before a value go; a bracket may open the value itself ("(03)1234-5678").
-    qsizetype valueAt = 0;
+    // Bullets and an answer's mark before a value go; a bracket may open the value itself
+    // ("(03)1234-5678").
+    qsizetype valueAt = start == skipLeading(key, 0) ? 0 : start;
     while (valueAt < key.size() && (isBlank(key.at(valueAt)) ||
                                     (isDecoration(key.at(valueAt)) && key.at(valueAt) != u'-'))) {
         ++valueAt;

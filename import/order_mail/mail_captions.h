@@ -24,6 +24,7 @@ enum class MailField {
     Street,
     Building,
     Telephone,
+    SpareTelephone,  ///< a second number (緊急連絡先): the telephone only when there is no other
     OrderNumber,
     Other,    ///< a caption of something else (mail address, fax number)
     Unknown,  ///< a caption this reader does not know ("支払方法：", "【配達メモ】")
@@ -34,6 +35,7 @@ struct CaptionedLine {
     enum class Kind {
         Blank,
         Separator,     ///< a line of decoration only (----, ━━━, ＝＝＝)
+        Signature,     ///< the line "--" before a mail's signature
         BlockHeading,  ///< a block's heading (【お届け先】), perhaps with a value after it
         OtherHeading,  ///< the heading of another part of the mail (【ご注文商品】)
         Field,         ///< a caption and its value (empty when it follows on the next lines)

@@ -1,10 +1,12 @@
 #include "import/order_mail/order_mail_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "import/order_mail/destination_block.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_captions.h"
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/spreadsheet_row.h"
@@ -22,6 +24,25 @@ constexpr qsizetype kLongestLine = 400;
 constexpr MailField kRowColumns[] = {MailField::PostalCode, MailField::Prefecture,
                                      MailField::Address,    MailField::Building,
                                      MailField::Name,       MailField::Telephone};
+
+void readIntoOneBlock(const CaptionedLine& read, DestinationBlock& block) {
+    if (read.kind == Kind::Field) {
+        block.addField(read.field, read.value);
+    } else if (read.kind == Kind::Plain || read.kind == Kind::BlockHeading) {
+        block.addPlain(read.value);
+    }
+}
+
+bool isBracketedNote(const QString& value) {
+    return isOpeningBracket(value.front()) && isClosingBracket(value.back()) && !hasDigit(value);
+}
+
+// "送り先は下の署名の住所でお願いします": the signature is the destination.
+bool asksForTheSignature(QStringView text) {
+    return text.contains(u"署名") &&
+           (text.contains(u"住所") || text.contains(u"送") || text.contains(u"届") ||
+            text.contains(u"宛"));
+}
 
 struct Segment {
     MailBlock block = MailBlock::None;
@@ -58,6 +79,10 @@ private:
     std::size_t current_ = 0;
     bool elsewhere_ = false;  // under the heading of another part of the mail
     std::optional<QList<CaptionedLine>> header_;
+    // After a "--" line: the writer's signature, the destination only when a sentence says so.
+    bool inSignature_ = false;
+    bool toSignature_ = false;
+    DestinationBlock signature_;
     bool rowTaken_ = false;
     QString orderNumber_;
 };
@@ -74,8 +99,15 @@ void MailReader::readLine(const MailLine& line) {
         return;
     }
     const CaptionedLine read = readCaption(line);
+    if (inSignature_) {
+        readIntoOneBlock(read, signature_);
+        return;
+    }
     switch (read.kind) {
         case Kind::Blank:
+            return;
+        case Kind::Signature:
+            inSignature_ = true;
             return;
         case Kind::Separator:
             if ((current_ != 0 && current().destination.hasContent()) ||
@@ -85,7 +117,8 @@ void MailReader::readLine(const MailLine& line) {
             return;
         case Kind::BlockHeading:
             startBlock(read.block, true);
-            if (!read.value.isEmpty()) {
+            // 【お届け先】（ご注文者と異なる場合）: a note on the block, no value.
+            if (!read.value.isEmpty() && !isBracketedNote(read.value)) {
                 current().destination.addPlain(read.value);
             }
             return;
@@ -107,6 +140,7 @@ void MailReader::readLine(const MailLine& line) {
             fieldTarget(read.block).destination.addField(read.field, read.value);
             return;
         case Kind::Plain:
+            toSignature_ = toSignature_ || asksForTheSignature(read.value);
             if (elsewhere_ || current().closed) {
                 return;
             }
@@ -201,6 +235,11 @@ const Segment* MailReader::firstOf(MailBlock block) const {
 
 OrderMailReading MailReader::reading() const {
     OrderMailReading reading;
+    if (toSignature_ && signature_.hasDestination()) {
+        reading.order.destination = signature_.destination();
+        reading.order.orderNumber = orderNumber_;
+        return reading;
+    }
     const Segment* recipient = firstOf(MailBlock::Recipient);
     const Segment* orderer = firstOf(MailBlock::Orderer);
     bool anyRecipient = false;
@@ -233,17 +272,29 @@ OrderMailReading MailReader::reading() const {
 Destination readAsOneBlock(const QList<MailLine>& lines) {
     DestinationBlock block;
     for (const MailLine& line : lines) {
-        if (line.text.size() > kLongestLine) {
-            continue;
-        }
-        const CaptionedLine read = readCaption(line);
-        if (read.kind == Kind::Field) {
-            block.addField(read.field, read.value);
-        } else if (read.kind == Kind::Plain || read.kind == Kind::BlockHeading) {
-            block.addPlain(read.value);
+        if (line.text.size() <= kLongestLine) {
+            readIntoOneBlock(readCaption(line), block);
         }
     }
     return block.destination();
+}
+
+OrderMailReading readLines(const QList<MailLine>& lines) {
+    MailReader reader;
+    reader.read(lines);
+    return reader.reading();
+}
+
+// The marks of a quoted line: ">", "> >", ">>" and the blank after them.
+qsizetype quoteLength(QStringView text) {
+    if (text.isEmpty() || (text.front() != u'>' && text.front() != u' ')) {
+        return 0;
+    }
+    qsizetype end = 0;
+    while (end < text.size() && (text.at(end) == u' ' || text.at(end) == u'>')) {
+        ++end;
+    }
+    return text.first(end).contains(u'>') ? end : 0;
 }
 
 bool hasTextLine(const QList<MailLine>& lines) {
@@ -273,12 +324,27 @@ OrderMailReading readOrderMail(QStringView pasted) {
         nothing.noText = true;
         return nothing;
     }
-    MailReader reader;
-    reader.read(lines);
-    OrderMailReading reading = reader.reading();
+    // A reply's quotation of an earlier mail (the shop's signature among it) counts only when
+    // the reply itself names no destination.
+    const bool quotes = std::any_of(lines.begin(), lines.end(),
+                                    [](const MailLine& line) { return quoteLength(line.text) > 0; });
+    QList<MailLine> own = lines;
+    QList<MailLine> unquoted = lines;
+    if (quotes) {
+        own.removeIf([](const MailLine& line) { return quoteLength(line.text) > 0; });
+        for (MailLine& line : unquoted) {
+            if (const qsizetype quote = quoteLength(line.text); quote > 0) {
+                line = mailLine(QStringView(line.text).sliced(quote));
+            }
+        }
+    }
+    OrderMailReading reading = readLines(own);
     Destination& found = reading.order.destination;
+    if (found.add1.isEmpty() && found.name.isEmpty() && quotes) {
+        reading = readLines(unquoted);
+    }
     if (found.add1.isEmpty() && found.name.isEmpty()) {
-        found = readAsOneBlock(lines);
+        found = readAsOneBlock(unquoted);
         reading.recipientIsOrderer = false;
     }
     const std::pair<const QString&, QString> checks[] = {
