@@ -67,12 +67,7 @@ std::vector<int> nameColumns(const std::vector<Column>& side) {
 DestinationColumns destinationColumns(const std::vector<Column>& side) {
     DestinationColumns d;
     d.postalCode = positionsOf(side, PostalCode);
-    // A code and a name of the prefecture (Shopify's Province, Province Name): the name comes
-    // last.
-    const std::vector<int> prefectures = positionsOf(side, Prefecture);
-    if (!prefectures.empty()) {
-        d.address1.push_back(prefectures.back());
-    }
+    d.prefecture = positionsOf(side, Prefecture);
     appendFirst(d.address1, positionsOf(side, City));
     appendFirst(d.address1, positionsOf(side, Town));
     std::vector<Column> lines;
@@ -90,9 +85,43 @@ DestinationColumns destinationColumns(const std::vector<Column>& side) {
     }
     appendFirst(d.address2, positionsOf(side, Building));
     d.name = nameColumns(side);
-    d.telephone = positionsOf(side, Telephone);
+    // Numbered columns are the parts of one number (TEL1, TEL2, TEL3); unnumbered ones are
+    // whole numbers, the first given of which counts (電話番号, 携帯電話番号).
+    const std::vector<int> telephones = positionsOf(side, Telephone);
+    const bool inParts = std::all_of(side.begin(), side.end(), [](const Column& c) {
+        return c.meaning.role != Telephone || c.meaning.index > 0;
+    });
+    if (inParts || telephones.size() == 1) {
+        d.telephone = telephones;
+    } else {
+        for (const Column& c : side) {
+            if (c.meaning.role == Telephone && c.meaning.index == 0) {
+                d.telephoneChoices.push_back(c.position);
+            }
+        }
+    }
     appendFirst(d.company, positionsOf(side, Company));
     return d;
+}
+
+void fillMissing(DestinationColumns& d, const DestinationColumns& from) {
+    if (d.postalCode.empty()) {
+        d.postalCode = from.postalCode;
+    }
+    if (!d.hasAddress()) {
+        if (d.prefecture.empty()) {
+            d.prefecture = from.prefecture;
+        }
+        d.address1 = from.address1;
+        d.address2 = from.address2;
+    }
+    if (d.name.empty()) {
+        d.name = from.name;
+    }
+    if (d.telephone.empty() && d.telephoneChoices.empty()) {
+        d.telephone = from.telephone;
+        d.telephoneChoices = from.telephoneChoices;
+    }
 }
 
 bool namesAPerson(const Column& c) {
@@ -127,12 +156,23 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
 
     ColumnPlan plan;
     DestinationColumns best;
-    for (const HeaderSide side :
-         {HeaderSide::Recipient, HeaderSide::Neutral, HeaderSide::Orderer}) {
+    const auto blockOf = [&columns](HeaderSide side) {
         std::vector<Column> ofSide;
         std::copy_if(columns.begin(), columns.end(), std::back_inserter(ofSide),
                      [side](const Column& c) { return c.meaning.side == side; });
-        const DestinationColumns d = destinationColumns(ofSide);
+        return destinationColumns(ofSide);
+    };
+    const DestinationColumns neutral = blockOf(HeaderSide::Neutral);
+    for (const HeaderSide side :
+         {HeaderSide::Recipient, HeaderSide::Neutral, HeaderSide::Orderer}) {
+        DestinationColumns d = blockOf(side);
+        // A carrier's or marketplace's file names some of the recipient's columns and leaves
+        // the others (住所, 郵便番号, 電話番号) without a side: where those make no destination
+        // of their own, they fill what the recipient's lack.
+        if (side == HeaderSide::Recipient && (d.hasAddress() || !d.name.empty()) &&
+            !neutral.complete()) {
+            fillMissing(d, neutral);
+        }
         if (d.complete()) {
             plan.destinations.push_back(d);
         } else if (!best.hasAddress() && best.name.empty()) {
@@ -141,6 +181,9 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     }
     plan.items = positionsOf(columns, Item);
     plan.orderNumber = firstOf(columns, OrderNumber);
+    if (plan.orderNumber < 0) {
+        plan.orderNumber = firstOf(columns, SlipNumber);
+    }
     plan.quantity = firstOf(columns, Quantity);
     plan.unitPrice = firstOf(columns, UnitPrice);
     plan.lineAmount = firstOf(columns, LineAmount);
@@ -154,7 +197,8 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     }
 
     const bool nothing = std::all_of(columns.begin(), columns.end(), [](const Column& c) {
-        return c.meaning.role == None || c.meaning.role == OrderNumber;
+        return c.meaning.role == None || c.meaning.role == OrderNumber ||
+               c.meaning.role == SlipNumber;
     });
     QString problem;
     OrderFileError::Kind kind = OrderFileError::Kind::MissingColumn;

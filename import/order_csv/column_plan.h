@@ -7,7 +7,10 @@
 struct DestinationColumns {
     /// One postal code, or its two halves.
     std::vector<int> postalCode;
-    /// The parts of the first address line, joined as they are: prefecture, city, town, line 1.
+    /// The prefecture columns: a code (JP-13, 13) and a name, in their order.
+    std::vector<int> prefecture;
+    /// The parts of the first address line after the prefecture, joined as they are: city, town,
+    /// line 1.
     std::vector<int> address1;
     /// The parts that belong on a second line: further address lines, the building.
     std::vector<int> address2;
@@ -15,6 +18,9 @@ struct DestinationColumns {
     std::vector<int> name;
     /// One telephone number, or its parts.
     std::vector<int> telephone;
+    /// Whole numbers of which the first one given counts (電話番号, 携帯電話番号), where the
+    /// telephone is not given in parts.
+    std::vector<int> telephoneChoices;
     /// The recipient's company, put in front of the name.
     std::vector<int> company;
 

@@ -52,6 +52,16 @@ CheckedText formattedPostalCode(const QString& digits, const QString& original, 
 
 }  // namespace
 
+QString withoutTextMark(const QString& cell) {
+    if (cell.startsWith(u'\'') || cell.startsWith(u'\uFF07')) {
+        return cell.sliced(1).trimmed();
+    }
+    if (cell.size() >= 3 && cell.startsWith(u"=\""_s) && cell.endsWith(u'"')) {
+        return cell.sliced(2, cell.size() - 3).trimmed();
+    }
+    return cell;
+}
+
 CheckedText postalCodeText(const QStringList& parts) {
     const QStringList texts = nonEmptyFolded(parts);
     if (texts.isEmpty()) {
@@ -79,8 +89,27 @@ CheckedText postalCodeText(const QStringList& parts) {
     return {joined, u"郵便番号「%1」は 7 桁の数字ではありません"_s.arg(joined)};
 }
 
+// A whole number written with blanks or brackets between its groups ("+81 90 1234 5678",
+// "03(1234)5678") as the groups joined by hyphens.
+QStringList telephoneGroups(const QStringList& parts) {
+    QStringList grouped;
+    for (const QString& part : parts) {
+        QString text = folded(part).remove(u'〒');
+        for (QChar& c : text) {
+            if (c == u' ' || c == u'(' || c == u')') {
+                c = u'-';
+            }
+        }
+        QStringList groups = text.split(u'-', Qt::SkipEmptyParts);
+        if (!groups.isEmpty()) {
+            grouped.append(groups.join(u'-'));
+        }
+    }
+    return grouped;
+}
+
 CheckedText telephoneText(const QStringList& parts) {
-    QStringList texts = nonEmptyFolded(parts);
+    QStringList texts = telephoneGroups(parts);
     if (texts.isEmpty()) {
         return {};
     }

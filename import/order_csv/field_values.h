@@ -11,6 +11,10 @@ struct CheckedText {
     QString note;
 };
 
+/// A cell without the marks a spreadsheet puts around a value to keep it as text: a leading
+/// apostrophe ('028-8363) or the formula form ="028-8363".
+QString withoutTextMark(const QString& cell);
+
 /// A postal code from one column or its two halves, half-width and written NNN-NNNN. A code
 /// that a spreadsheet stored as a number and so lost its leading zeros (six digits, or halves
 /// shorter than 3 and 4 digits) gets them back, with a note; a code that is no 7 digits stays

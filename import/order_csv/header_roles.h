@@ -32,6 +32,7 @@ enum class HeaderRole {
     TaxRate,      ///< "10", "8", "10%", "軽減" per row
     ReducedRate,  ///< a flag that marks reduced-rate rows (軽減税率対象)
     OrderDate,
+    SlipNumber,  ///< a cart's slip number (伝票番号): the order number where no other column is
 };
 
 struct HeaderMeaning {
@@ -44,7 +45,8 @@ struct HeaderMeaning {
 };
 
 /// The meaning of a column from its header, by the words the usual shop exports use in
-/// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ),
-/// mail addresses, tax amounts and totals mean nothing here; a tax rate or reduced-rate flag and
-/// the order's date do.
+/// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ,
+/// セイ/メイ), mail addresses, tax amounts and totals mean nothing here; a tax rate or
+/// reduced-rate flag and the order's date do. A name split by a suffix ("お名前(姓)",
+/// "氏名(名)") is its family and given part.
 HeaderMeaning headerMeaning(QStringView header);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "import/order_csv/field_values.h"
+#include "import/order_csv/item_name_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -199,16 +200,49 @@ void fillAmounts(Order& order, const std::vector<RowValues>& rows, QStringList& 
     }
 }
 
+// The amount a shipping row charges: its item amount, else quantity × price, else its price.
+std::optional<qint64> chargedAmount(const RowValues& row) {
+    if (const std::optional<qint64> amount = wholeNumber(row.lineAmount)) {
+        return amount;
+    }
+    const std::optional<qint64> price = wholeNumber(row.unitPrice);
+    const std::optional<qint64> quantity = wholeNumber(row.quantity);
+    if (price && quantity && row.quantity.size() + row.unitPrice.size() <= kMaxSummedDigits) {
+        return *price * *quantity;
+    }
+    return price ? price : wholeNumber(row.subtotal);
+}
+
 }  // namespace
+
+// What a row is to its order.
+enum class OrderAssembler::RowKind {
+    Item,
+    Blank,     ///< an empty item name and no amount: an order of such rows is still printed
+    Shipping,  ///< a shipping charge
+    Charge,    ///< a fee, discount, coupon or points row, or an amount without an item name
+};
+
+// The destination a row gives, and whether through the first block (the recipient's, where
+// the file has one) rather than a fallback.
+struct OrderAssembler::FoundDestination {
+    RowDestination row;
+    bool own = false;
+};
 
 // One order while its rows are read.
 struct OrderAssembler::PendingOrder {
     RowDestination destination;
+    bool ownDestination = false;
     QString orderNumber;
     int line = 0;
     QString orderDate;
     QStringList items;
     std::vector<RowValues> rows;
+    std::vector<RowValues> blankRows;
+    std::vector<RowValues> chargeRows;
+    std::optional<qint64> shippingRows;
+    bool shippingRowsSummed = true;
     QStringList notes;
 };
 
@@ -230,33 +264,64 @@ void OrderAssembler::add(const CsvRecord& row) {
     }
     // A line break inside a quoted cell would break the printed line: it becomes a blank.
     for (QString& cell : cells) {
-        cell = cell.trimmed().replace(u'\n', u' ');
+        cell = withoutTextMark(cell.trimmed().replace(u'\n', u' '));
     }
-    RowDestination destination = firstDestination(cells);
+    FoundDestination found = firstDestination(cells);
     const QString orderNumber = cellAt(cells, plan_.orderNumber);
-    const bool continues =
-        pending_ && !orderNumber.isEmpty() && orderNumber == pending_->orderNumber &&
-        (destination.empty() || destination.destination == pending_->destination.destination);
-    if (!continues) {
+    const RowKind kind = rowKind(cells);
+    if (joinsPending(orderNumber, found, kind)) {
+        // The recipient of the order's first item row is the order's, not that of a fee row
+        // before it or of the orderer.
+        if (kind == RowKind::Item && !found.row.empty() && found.own &&
+            (!pending_->ownDestination || pending_->rows.empty())) {
+            pending_->destination = std::move(found.row);
+            pending_->ownDestination = true;
+        }
+        if (orderNumber.isEmpty() && found.row.empty() && kind == RowKind::Item) {
+            pending_->notes.append(
+                u"%1 行目には注文番号もお届け先もなく、前の注文の商品として読みました"_s.arg(
+                    row.line));
+        }
+    } else {
         finish();
-        if (destination.empty()) {
+        if (found.row.empty()) {
             skip(row.line, u"お届け先 (住所・氏名) が空です"_s);
             return;
         }
         pending_ = std::make_unique<PendingOrder>();
-        pending_->destination = std::move(destination);
+        pending_->destination = std::move(found.row);
+        pending_->ownDestination = found.own;
         pending_->orderNumber = orderNumber;
         pending_->line = row.line;
         if (plan_.orderDate >= 0) {
             pending_->orderDate = orderDateText(cells.at(plan_.orderDate));
         }
     }
-    for (const int column : plan_.items) {
-        if (!cells.at(column).isEmpty()) {
-            pending_->items.append(cells.at(column));
-        }
+    RowValues values = rowValues(cells, plan_, pending_->notes);
+    switch (kind) {
+        case RowKind::Item:
+            for (const int column : plan_.items) {
+                if (!cells.at(column).isEmpty()) {
+                    pending_->items.append(cells.at(column));
+                }
+            }
+            pending_->rows.push_back(std::move(values));
+            break;
+        case RowKind::Blank:
+            pending_->blankRows.push_back(std::move(values));
+            break;
+        case RowKind::Shipping:
+            if (const std::optional<qint64> amount = chargedAmount(values)) {
+                pending_->shippingRows = pending_->shippingRows.value_or(0) + *amount;
+            } else {
+                pending_->shippingRowsSummed = false;
+            }
+            pending_->chargeRows.push_back(std::move(values));
+            break;
+        case RowKind::Charge:
+            pending_->chargeRows.push_back(std::move(values));
+            break;
     }
-    pending_->rows.push_back(rowValues(cells, plan_, pending_->notes));
 }
 
 void OrderAssembler::finish() {
@@ -266,6 +331,10 @@ void OrderAssembler::finish() {
     const std::unique_ptr<PendingOrder> pending = std::move(pending_);
     const Destination& d = pending->destination.destination;
     const int line = pending->line;
+    if (pending->rows.empty() && pending->blankRows.empty()) {
+        skip(line, u"商品の行がなく、送料・手数料・割引などの行だけです"_s);
+        return;
+    }
     if (d.add1.isEmpty()) {
         skip(line, u"住所がありません"_s);
         return;
@@ -279,7 +348,17 @@ void OrderAssembler::finish() {
     order.orderNumber = pending->orderNumber;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
-    fillAmounts(order, pending->rows, notes);
+    fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);
+    // The order's amount and shipping columns may stand on its charge rows only.
+    if (order.amount.isEmpty()) {
+        order.amount = firstOf(pending->chargeRows, &RowValues::subtotal);
+    }
+    if (order.shipping.isEmpty()) {
+        order.shipping = firstOf(pending->chargeRows, &RowValues::shipping);
+    }
+    if (order.shipping.isEmpty() && pending->shippingRows && pending->shippingRowsSummed) {
+        order.shipping = QString::number(*pending->shippingRows);
+    }
     order.lines = orderLines(pending->rows);
     order.orderDate = pending->orderDate;
     if (!order.lines.empty() && plan_.taxRate < 0 && plan_.reducedRate < 0) {
@@ -293,14 +372,63 @@ void OrderAssembler::finish() {
     }
 }
 
-RowDestination OrderAssembler::firstDestination(const QStringList& cells) const {
-    for (const DestinationColumns& columns : plan_.destinations) {
-        RowDestination destination = rowDestination(cells, columns);
+OrderAssembler::FoundDestination OrderAssembler::firstDestination(const QStringList& cells) const {
+    for (std::size_t i = 0; i < plan_.destinations.size(); ++i) {
+        RowDestination destination = rowDestination(cells, plan_.destinations[i]);
         if (!destination.empty()) {
-            return destination;
+            return {std::move(destination), i == 0};
         }
     }
     return {};
+}
+
+OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells) const {
+    // A file without item columns has an order in every row.
+    if (plan_.items.empty()) {
+        return RowKind::Item;
+    }
+    QString name;
+    for (const int column : plan_.items) {
+        if (!cells.at(column).isEmpty()) {
+            name = cells.at(column);
+            break;
+        }
+    }
+    if (!name.isEmpty()) {
+        switch (itemNameKind(name)) {
+            case ItemNameKind::Item:
+                return RowKind::Item;
+            case ItemNameKind::Shipping:
+                return RowKind::Shipping;
+            case ItemNameKind::Charge:
+                return RowKind::Charge;
+        }
+    }
+    for (const int column : {plan_.unitPrice, plan_.lineAmount, plan_.subtotal}) {
+        if (!cellAt(cells, column).isEmpty()) {
+            return RowKind::Charge;
+        }
+    }
+    return RowKind::Blank;
+}
+
+bool OrderAssembler::joinsPending(const QString& orderNumber, const FoundDestination& found,
+                                  RowKind kind) const {
+    if (!pending_) {
+        return false;
+    }
+    // A row of nothing but an item, an amount or nothing, under the order it belongs to.
+    if (orderNumber.isEmpty()) {
+        return found.row.empty();
+    }
+    if (orderNumber != pending_->orderNumber) {
+        return false;
+    }
+    // Of one order number, only an item row with a recipient of its own that differs from the
+    // order's starts another order: a second destination of the same order.
+    return kind != RowKind::Item || found.row.empty() || !found.own ||
+           found.row.destination == pending_->destination.destination ||
+           !pending_->ownDestination || pending_->rows.empty();
 }
 
 void OrderAssembler::skip(int line, const QString& reason) {

@@ -8,9 +8,13 @@
 #include "import/order_file.h"
 
 /// Turns the rows under the header, one at a time, into the orders, notes and skipped rows of
-/// a file: rows of one order number with the same or an empty recipient join the order before
-/// them; a row with another number of fields than the header, an empty recipient, no address
-/// or no name gives no order.
+/// a file. Rows of one order number join the order before them when they have the same
+/// recipient or none of their own, or are no item; a row with neither order number nor
+/// destination continues the order before it. Where the file has item columns, a row is no
+/// item when its item name is empty or names a charge (送料, 手数料, 割引, クーポン, ポイント …):
+/// it adds no item, a shipping row's amount is the order's shipping, and an order of such rows
+/// alone prints nothing. A row with another number of fields than the header, an empty
+/// recipient, no address or no name gives no order.
 class OrderAssembler {
 public:
     OrderAssembler(qsizetype columnCount, const ColumnPlan& plan, OrderFile& file);
@@ -25,7 +29,13 @@ public:
 private:
     struct PendingOrder;
 
-    RowDestination firstDestination(const QStringList& cells) const;
+    struct FoundDestination;
+    enum class RowKind;
+
+    FoundDestination firstDestination(const QStringList& cells) const;
+    RowKind rowKind(const QStringList& cells) const;
+    bool joinsPending(const QString& orderNumber, const FoundDestination& found,
+                      RowKind kind) const;
     void skip(int line, const QString& reason);
 
     qsizetype columnCount_;

@@ -5,6 +5,7 @@
 
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
+#include "import/order_csv/prefecture_value.h"
 #include "platform/honorific.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,6 +67,28 @@ QStringList nonEmpty(const QStringList& texts) {
     return kept;
 }
 
+// The first address line and what belongs on the second. Where the first part stops before
+// the street number and the second holds it (住所1 "東京都千代田区", 住所2 "千代田1-1 ○○ビル"),
+// the street number moves up and only the building stays apart.
+std::pair<QString, QString> addressAndBuilding(const QStringList& cells,
+                                               const DestinationColumns& columns) {
+    QStringList firstParts = cellsAt(cells, columns.address1);
+    firstParts.prepend(prefectureOf(cellsAt(cells, columns.prefecture)));
+    QString address = joinedAddressParts(firstParts);
+    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
+    if (address.isEmpty()) {
+        std::swap(address, building);
+    }
+    if (!building.isEmpty() && streetNumberEnd(address) < 0) {
+        const QString whole = joinedAddressParts({address, building});
+        const qsizetype end = streetNumberEnd(whole);
+        if (end > address.size()) {
+            return {whole.first(end), whole.sliced(end).trimmed()};
+        }
+    }
+    return {address, building};
+}
+
 }  // namespace
 
 RowDestination rowDestination(const QStringList& cells, const DestinationColumns& columns) {
@@ -75,11 +98,7 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     const CheckedText zip = postalCodeText(cellsAt(cells, columns.postalCode));
     d.zip = zip.text;
 
-    QString address = joinedAddressParts(cellsAt(cells, columns.address1));
-    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
-    if (address.isEmpty()) {
-        std::swap(address, building);
-    }
+    const auto [address, building] = addressAndBuilding(cells, columns);
     const AddressLines lines = splitAddress(address, building);
     d.add1 = lines.line1;
     d.add2 = lines.line2;
@@ -91,7 +110,13 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     }
     d.name = name;
 
-    const CheckedText tel = telephoneText(cellsAt(cells, columns.telephone));
+    QStringList telephone = cellsAt(cells, columns.telephone);
+    for (const QString& choice : cellsAt(cells, columns.telephoneChoices)) {
+        if (telephone.isEmpty() && !choice.isEmpty()) {
+            telephone.append(choice);
+        }
+    }
+    const CheckedText tel = telephoneText(telephone);
     d.tel = tel.text;
 
     if (row.empty()) {
@@ -103,7 +128,8 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
         }
     }
     if (d.add1.size() > kAddressLineWarnLength || d.add2.size() > kAddressLineWarnLength) {
-        row.notes.append(u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
+        row.notes.append(
+            u"住所が長く、おところが %1 文字を超えています"_s.arg(kAddressLineWarnLength));
     }
     return row;
 }

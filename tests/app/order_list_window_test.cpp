@@ -161,6 +161,21 @@ TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForThe
     EXPECT_EQ(openList().model().rowCount(), 0);
 }
 
+TEST_F(OrderListWindowTest, ACartExportWithChargeRowsGivesOneRowAnOrder) {
+    OrderListWindow& list = openList();
+    EXPECT_EQ(list.Button_OpenCsv->text(), u"CSVを開く…"_s);
+    openCsv(list, testDataPath(u"exports/hosted_cart_sales_fee_rows_cp932.csv"_s));
+    // Seven rows of two orders: the shipping, fee and coupon rows print no envelope, and the
+    // spreadsheet's apostrophes are gone.
+    EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"大野 健二"_s, u"西田 詩織"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Zip), (QStringList{u"870-0021"_s, u"020-0022"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"097-532-4480"_s, u"019-623-0914"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Item),
+              (QStringList{u"ゆず胡椒 青 80g"_s, u"南部鉄器 鍋敷き"_s}));
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+}
+
 TEST_F(OrderListWindowTest, DeliveryNotesAreNumberedFromTheWindowsNumberOn) {
     choose(6);
     form->Label_PrinterIndex->setText(QString::number(printer.PrinterNames().size() - 1));

@@ -95,6 +95,26 @@ TEST_F(RivoPrintTest, SkippedRowsAreListedAndExitTwo) {
     EXPECT_FALSE(has(pdfWordsOf(path(u"out.pdf"_s)), u"依頼主商店"_s));
 }
 
+TEST_F(RivoPrintTest, ACartExportsChargeRowsPrintNoEnvelopes) {
+    const PrintRun result = run({u"--kind"_s, u"4"_s, u"--pdf"_s, u"out.pdf"_s, u"--no-sender"_s,
+                                 testDataPath(u"exports/hosted_cart_sales_fee_rows_cp932.csv"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(u"読み込んだ注文: 2 件"_s)) << result.out.toStdString();
+    ASSERT_EQ(pdfPageCount(path(u"out.pdf"_s)), 2);
+    QStringList pages(2);
+    for (const PdfWord& word : readPdfWords(path(u"out.pdf"_s))) {
+        if (word.page >= 1 && word.page <= 2) {
+            pages[word.page - 1] += word.text;
+        }
+    }
+    // Each page its own recipient, without the spreadsheet's apostrophes.
+    EXPECT_TRUE(pages[0].contains(u"大野"_s) && !pages[0].contains(u"西田"_s))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(u"西田"_s) && !pages[1].contains(u"大野"_s))
+        << pages[1].toStdString();
+    EXPECT_FALSE(pages.join(QString()).contains(u'\''));
+}
+
 TEST_F(RivoPrintTest, AFileThatFailsPrintsNothingAndSaysWhy) {
     const struct {
         QString file;

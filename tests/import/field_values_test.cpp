@@ -46,6 +46,10 @@ TEST(TelephoneText, HalfWidthWithLostZeroRestoredAndNoted) {
         {{u"3"_s, u"1234"_s, u"5678"_s}, u"03-1234-5678"_s, true},
         {{u"+81 90-1234-5678"_s}, u"090-1234-5678"_s, false},
         {{u"+81-3-1234-5678"_s}, u"03-1234-5678"_s, false},
+        // Groups apart by blanks or brackets, as international forms and handwriting have them.
+        {{u"+81 90 1234 5678"_s}, u"090-1234-5678"_s, false},
+        {{u"03(1234)5678"_s}, u"03-1234-5678"_s, false},
+        {{u"（080）8843-3223"_s}, u"080-8843-3223"_s, false},
         {{u"12345"_s}, u"12345"_s, false},
         {{u""_s, u""_s, u""_s}, u""_s, false},
     };
@@ -53,6 +57,25 @@ TEST(TelephoneText, HalfWidthWithLostZeroRestoredAndNoted) {
         const CheckedText result = telephoneText(c.parts);
         EXPECT_EQ(result.text, c.text) << c.parts.join(u'|').toStdString();
         EXPECT_EQ(!result.note.isEmpty(), c.noted) << c.parts.join(u'|').toStdString();
+    }
+}
+
+TEST(WithoutTextMark, DropsWhatASpreadsheetPutsAroundAText) {
+    const struct {
+        QString cell;
+        QString text;
+    } cases[] = {
+        {u"'028-8363"_s, u"028-8363"_s},
+        {u"'0312345678"_s, u"0312345678"_s},
+        {u"＇0312345678"_s, u"0312345678"_s},
+        {u"=\"028-8363\""_s, u"028-8363"_s},
+        {u"'"_s, u""_s},
+        // Only in front: a name's apostrophe stays.
+        {u"O'Neil"_s, u"O'Neil"_s},
+        {u"=SUM(A1)"_s, u"=SUM(A1)"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withoutTextMark(c.cell), c.text) << c.cell.toStdString();
     }
 }
 

@@ -91,6 +91,36 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"軽減税率対象"_s, {Neutral, ReducedRate, 0}},
         {u"消費税額"_s, {Neutral, None, 0}},
         {u"item-tax"_s, {Neutral, None, 0}},
+        // Names split by a bracketed suffix, and their readings.
+        {u"お名前(姓)"_s, {Neutral, FamilyName, 0}},
+        {u"お名前（名）"_s, {Neutral, GivenName, 0}},
+        {u"お届け先_お名前(姓)"_s, {Recipient, FamilyName, 0}},
+        {u"配送先_お名前(名)"_s, {Recipient, GivenName, 0}},
+        {u"注文者氏名【姓】"_s, {Orderer, FamilyName, 0}},
+        {u"氏名(名)"_s, {Neutral, GivenName, 0}},
+        {u"お名前(セイ)"_s, {Neutral, None, 0}},
+        {u"配送先_お名前(メイ)"_s, {Recipient, None, 0}},
+        {u"氏名"_s, {Neutral, FullName, 0}},
+        {u"姓名"_s, {Neutral, FullName, 0}},
+        // The recipient as 受取人, and side words that only stand before address columns.
+        {u"受取人名"_s, {Recipient, GivenName, 0}},
+        {u"受け取り人住所"_s, {Recipient, Address, 0}},
+        {u"受取人電話番号"_s, {Recipient, Telephone, 0}},
+        {u"発送郵便番号"_s, {Recipient, PostalCode, 0}},
+        {u"受注名"_s, {Orderer, GivenName, 0}},
+        {u"受注住所1"_s, {Orderer, Address, 1}},
+        {u"発送日"_s, {Neutral, None, 0}},
+        {u"受注日"_s, {Neutral, OrderDate, 0}},
+        // Order numbers under the words of other carts; a slip number only where no other is.
+        {u"売上ID"_s, {Neutral, OrderNumber, 0}},
+        {u"受注コード"_s, {Neutral, OrderNumber, 0}},
+        {u"注文ID"_s, {Neutral, OrderNumber, 0}},
+        {u"取引番号"_s, {Neutral, OrderNumber, 0}},
+        {u"オーダーNo."_s, {Neutral, OrderNumber, 0}},
+        {u"店舗伝票番号"_s, {Neutral, SlipNumber, 0}},
+        {u"Order Notes"_s, {Neutral, None, 0}},
+        {u"お問い合わせ番号"_s, {Neutral, None, 0}},
+        {u"都道府県(ID)"_s, {Neutral, Prefecture, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(headerMeaning(c.header), c.meaning) << c.header.toStdString();

@@ -332,6 +332,50 @@ TEST(ShopExportRows, RowsJoinOnlyWithTheSameOrderNumberAndRecipient) {
     EXPECT_EQ(file.skipped[0].reason, u"お届け先 (住所・氏名) が空です"_s);
 }
 
+TEST(ShopExportRows, ChargeRowsJoinTheirOrderAndPrintNothingOfTheirOwn) {
+    const QByteArray csv =
+        "注文番号,購入者住所,購入者氏名,お届け先住所,お届け先氏名,商品名,単価,個数\n"
+        // The fee row before the items names only the buyer: the items' recipient counts.
+        "1,大阪府大阪市北区1,田中,,,代引手数料,330,1\n"
+        "1,大阪府大阪市北区1,田中,東京都千代田区1,山田,A,1000,1\n"
+        "1,大阪府大阪市北区1,田中,,,送料,500,1\n"
+        "1,大阪府大阪市北区1,田中,,,離島送料,300,1\n"
+        "1,大阪府大阪市北区1,田中,,,ポイント利用,-100,1\n"
+        // An amount without an item name, then a row of nothing but an item.
+        "1,大阪府大阪市北区1,田中,,,,-50,\n"
+        ",,,,,B,200,2\n"
+        // An order of a shipping row alone.
+        "2,京都府京都市1,佐藤,,,送料,500,1\n"
+        // A row without an item name or amount is still an order.
+        "3,,,福岡県福岡市1,鈴木,,,\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 2u);
+    const Order& first = file.orders[0];
+    EXPECT_EQ(first.destination.name, u"山田"_s);
+    EXPECT_EQ(first.items, (std::array<QString, 3>{u"A"_s, u"B"_s, u""_s}));
+    EXPECT_EQ(first.quantity, u"3"_s);
+    EXPECT_EQ(first.shipping, u"800"_s);
+    EXPECT_EQ(file.orders[1].destination.name, u"鈴木"_s);
+    EXPECT_EQ(file.orderLines, (std::vector<int>{2, 10}));
+    ASSERT_EQ(file.skipped.size(), 1u);
+    EXPECT_EQ(file.skipped[0].line, 9);
+    EXPECT_EQ(file.skipped[0].reason, u"商品の行がなく、送料・手数料・割引などの行だけです"_s);
+    ASSERT_EQ(file.notes.size(), 1u);
+    EXPECT_EQ(file.notes[0].text,
+              u"8 行目には注文番号もお届け先もなく、前の注文の商品として読みました"_s);
+}
+
+TEST(ShopExportRows, AShippingColumnOutranksShippingRows) {
+    const QByteArray csv =
+        "注文番号,住所,氏名,商品名,金額,送料\n"
+        "1,東京都千代田区1,山田,A,1000,650\n"
+        "1,東京都千代田区1,山田,送料,700,650\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 1u);
+    EXPECT_EQ(file.orders[0].shipping, u"650"_s);
+    EXPECT_EQ(file.orders[0].amount, u"1000"_s);
+}
+
 TEST(ShopExportRows, NumbersThatAreNoNumbersAreNotedAndLeftEmpty) {
     const QByteArray csv = "住所,氏名,数量,単価,送料\n東京都,山田,1,時価,無料\n";
     const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
