@@ -74,7 +74,7 @@ void TForm_Main::createInvoiceControls() {
         ComboBox_Rate[k]->setToolTip(u"税率 (8% は軽減税率、※を付けて印刷します)"_s);
     }
 
-    // Where the specified note has its one quantity and price, which the form does not read.
+    // Where the plain note has its one quantity and price, which the form does not read.
     ComboBox_TaxRounding =
         placed(new QComboBox(GroupBox_2), u"ComboBox_TaxRounding"_s, QRect(6, 53, 130, 21));
     ComboBox_TaxRounding->addItems(
@@ -137,7 +137,7 @@ void TForm_Main::showInvoiceForm() {
         NumEdit_Price[k]->setVisible(lines);
         ComboBox_Rate[k]->setVisible(lines);
     }
-    // The one quantity and price of the specified note give way to the rounding.
+    // The one quantity and price of the plain note give way to the rounding.
     for (QLabel* label : GroupBox_2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text() == u"数量 "_s || label->text() == u"単価 "_s) {
             label->setVisible(!on);

@@ -19,7 +19,7 @@ constexpr FontStyle B = FontStyle::Bold;
 
 constexpr int kFirstItemY = 246;
 constexpr int kItemPitch = 26;
-// The lowest y of the specified note's header rows; everything below is the invoice's own.
+// The lowest y of the plain note's header rows; everything below is the invoice's own.
 constexpr int kHeaderBottom = 214;
 constexpr int kShortRuleX = 930;
 
@@ -42,7 +42,7 @@ Amount valueOf(const QString& valueText) {
 }
 
 // The title, addressee, sender block, date, number, column captions and long rules of the
-// specified note, where that note has them; its date is captioned as the transaction date.
+// plain note, where that note has them; its date is captioned as the transaction date.
 std::vector<A5Row> noteHeader() {
     std::vector<A5Row> rows;
     for (const A5Row& row : findA5Layout(paperKindTexts().at(6))->rows) {
@@ -71,8 +71,10 @@ std::vector<A5Row> itemRows(const std::vector<InvoiceItem>& items, std::size_t f
         const InvoiceItem& item = items[k];
         const int y = kFirstItemY + kItemPitch * static_cast<int>(k - first);
         rows.push_back(text(trimSpaceAndControls(item.name).toString(), Mincho, 10, R, 30, y));
+        // The mark stands past the longest name a line takes (30 characters at 10 points end
+        // at 697) and before the quantity's cell.
         if (item.reduced()) {
-            rows.push_back(text(u"※"_s, Mincho, 10, R, 690, y));
+            rows.push_back(text(u"※"_s, Mincho, 10, R, 702, y));
         }
         rows.push_back(text(amountText(item.quantity, format), Lucida, 9, R, 730, y + 2));
         rows.push_back(text(amountText(item.unitPrice, format), Lucida, 9, R, 890, y + 2));

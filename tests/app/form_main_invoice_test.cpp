@@ -116,7 +116,7 @@ TEST_F(FormMainInvoiceTest, TheAmountAddsTheLinesAndTheSlipsGetOneRowPerItem) {
     EXPECT_EQ(totals.standard.tax, Amount{380 * Amount::kOne});
     EXPECT_EQ(totals.reduced.tax, Amount{240 * Amount::kOne});
 
-    // Off again, the specified arithmetic is back.
+    // Off again, the plain arithmetic is back.
     QTest::mouseClick(form->CheckBox_Invoice, Qt::LeftButton, {}, QPoint(8, 10));
     form->NumEdit_1->setText(u"3"_s);
     typeText(form->NumEdit_2, u"0"_s);
@@ -196,7 +196,7 @@ TEST_F(FormMainInvoiceTest, ARegistrationNumberIsKeptPerSenderTabAndCheckedWhenR
         << prompter.errors.back().toStdString();
 }
 
-TEST_F(FormMainInvoiceTest, ASettingsFileOfTheSpecifiedProgramStaysAsItWas) {
+TEST_F(FormMainInvoiceTest, ASettingsFileWithoutTheFormStaysWithoutItsKeys) {
     writeSettings(u"[rv_Lbl_Postprn]\r\nComboBox_SEL=6\r\nASLIPNO=41\r\n"_s);
     start();
     EXPECT_FALSE(form->CheckBox_Invoice->isChecked());

@@ -157,7 +157,7 @@ TEST_F(InvoicePrint, TheReceiptStatesEachRateWithItsTaxAndAStampBoxWhereDue) {
     expectWithinSheet(stamped);
 }
 
-TEST(InvoiceForm, OffLeavesTheSpecifiedLayoutsExactlyAsTheyWere) {
+TEST(InvoiceForm, OffLeavesThePlainLayoutsExactlyAsTheyWere) {
     for (const QString& kind : {u"納品書A5(横)"_s, u"領収証A5(横)"_s}) {
         SlipFields plain;
         plain.paperKind = kind;
