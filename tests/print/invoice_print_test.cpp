@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/system_pack_printer.h"
 #include "print/layout_holders.h"
@@ -110,6 +111,8 @@ TEST_F(InvoicePrint, ItemsBeyondASheetContinueWithTheTotalsOnTheLast) {
     for (int k = 1; k <= 12; ++k) {
         f.invoice.items.push_back({u"品%1"_s.arg(k), yen(1), yen(100), k % 2 == 0 ? 8 : 10});
     }
+    // The longest name a line takes, on a reduced-rate row: it ends before the mark.
+    f.invoice.items[1].name = QString(30, u'長');
     const std::vector<PdfWord> words = printed(f);
     EXPECT_EQ(pdfPageCount(pdfPath()), 2);
     EXPECT_TRUE(has(words, u"品9"_s, 1));
@@ -120,6 +123,15 @@ TEST_F(InvoicePrint, ItemsBeyondASheetContinueWithTheTotalsOnTheLast) {
     EXPECT_TRUE(has(words, u"10%対象"_s, 2));
     EXPECT_TRUE(has(words, u"(1/2)"_s, 1));
     EXPECT_TRUE(has(words, u"(2/2)"_s, 2));
+    const auto longName = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+        return w.text.startsWith(u"長長長"_s);
+    });
+    ASSERT_NE(longName, words.end());
+    const auto mark = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+        return w.text == u"※"_s && std::abs(w.yMin - longName->yMin) < 2.0;
+    });
+    ASSERT_NE(mark, words.end());
+    EXPECT_LT(longName->xMax, mark->xMin);
     // Each sheet is an invoice of its own to the eye: addressee, issuer and number repeat.
     for (int page : {1, 2}) {
         EXPECT_TRUE(has(words, u"山田太郎"_s, page));
