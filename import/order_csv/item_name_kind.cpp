@@ -126,17 +126,17 @@ ItemNameKind itemNameKind(const QString& name) {
     static const QStringList shippingEnds = keys(kShippingEnds);
     static const QStringList chargeWords = keys(kChargeWords);
     static const QStringList chargeEnds = keys(kChargeEnds);
-    for (const bool dropBracketed : {false, true}) {
-        const QString text = key(name, dropBracketed);
-        if (text.isEmpty()) {
-            continue;
-        }
-        if (begins(text, shippingWords) || ends(text, shippingEnds)) {
-            return ItemNameKind::Shipping;
-        }
-        if (begins(text, chargeWords) || ends(text, chargeEnds)) {
-            return ItemNameKind::Charge;
-        }
+    // What stands in brackets is a note ("送料(北海道)", "ハンドクリーム(20%割引)"), unless it is
+    // the whole name ("【送料】").
+    QString text = key(name, true);
+    if (text.isEmpty()) {
+        text = key(name, false);
+    }
+    if (begins(text, shippingWords) || ends(text, shippingEnds)) {
+        return ItemNameKind::Shipping;
+    }
+    if (begins(text, chargeWords) || ends(text, chargeEnds)) {
+        return ItemNameKind::Charge;
     }
     return ItemNameKind::Item;
 }

@@ -218,7 +218,8 @@ std::optional<qint64> chargedAmount(const RowValues& row) {
 // What a row is to its order.
 enum class OrderAssembler::RowKind {
     Item,
-    Blank,     ///< an empty item name and no amount: an order of such rows is still printed
+    Blank,     ///< an empty item name, and no amount or a recipient of its own: an order of such
+               ///< rows is still printed
     Shipping,  ///< a shipping charge
     Charge,    ///< a fee, discount, coupon or points row, or an amount without an item name
 };
@@ -268,7 +269,7 @@ void OrderAssembler::add(const CsvRecord& row) {
     }
     FoundDestination found = firstDestination(cells);
     const QString orderNumber = cellAt(cells, plan_.orderNumber);
-    const RowKind kind = rowKind(cells);
+    const RowKind kind = rowKind(cells, found);
     if (joinsPending(orderNumber, found, kind)) {
         // The recipient of the order's first item row is the order's, not that of a fee row
         // before it or of the orderer.
@@ -382,7 +383,8 @@ OrderAssembler::FoundDestination OrderAssembler::firstDestination(const QStringL
     return {};
 }
 
-OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells) const {
+OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells,
+                                                const FoundDestination& found) const {
     // A file without item columns has an order in every row.
     if (plan_.items.empty()) {
         return RowKind::Item;
@@ -404,6 +406,11 @@ OrderAssembler::RowKind OrderAssembler::rowKind(const QStringList& cells) const 
                 return RowKind::Charge;
         }
     }
+    // An amount without an item name is a charge row where the row names no recipient of its
+    // own; with one, it is an order whose items the file does not name.
+    if (found.own && !found.row.empty()) {
+        return RowKind::Blank;
+    }
     for (const int column : {plan_.unitPrice, plan_.lineAmount, plan_.subtotal}) {
         if (!cellAt(cells, column).isEmpty()) {
             return RowKind::Charge;
@@ -418,8 +425,11 @@ bool OrderAssembler::joinsPending(const QString& orderNumber, const FoundDestina
         return false;
     }
     // A row of nothing but an item, an amount or nothing, under the order it belongs to.
+    // A row without a number that is no item, to the same destination as the order before it,
+    // is that order's fee or shipping row.
     if (orderNumber.isEmpty()) {
-        return found.row.empty();
+        return found.row.empty() || (kind != RowKind::Item && pending_->orderNumber.isEmpty() &&
+                                     found.row.destination == pending_->destination.destination);
     }
     if (orderNumber != pending_->orderNumber) {
         return false;

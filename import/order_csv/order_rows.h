@@ -12,9 +12,10 @@
 /// recipient or none of their own, or are no item; a row with neither order number nor
 /// destination continues the order before it. Where the file has item columns, a row is no
 /// item when its item name is empty or names a charge (送料, 手数料, 割引, クーポン, ポイント …):
-/// it adds no item, a shipping row's amount is the order's shipping, and an order of such rows
-/// alone prints nothing. A row with another number of fields than the header, an empty
-/// recipient, no address or no name gives no order.
+/// it adds no item, a shipping row's amount is the order's shipping, and an order of charge
+/// rows alone (named ones, or amounts without a recipient of their own) prints nothing. A row with
+/// another number of fields than the header, an empty recipient, no address or no name gives no
+/// order.
 class OrderAssembler {
 public:
     OrderAssembler(qsizetype columnCount, const ColumnPlan& plan, OrderFile& file);
@@ -33,7 +34,7 @@ private:
     enum class RowKind;
 
     FoundDestination firstDestination(const QStringList& cells) const;
-    RowKind rowKind(const QStringList& cells) const;
+    RowKind rowKind(const QStringList& cells, const FoundDestination& found) const;
     bool joinsPending(const QString& orderNumber, const FoundDestination& found,
                       RowKind kind) const;
     void skip(int line, const QString& reason);

@@ -12,6 +12,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A telephone number of the country has 10 digits, a mobile one 11.
+constexpr qsizetype kWholeTelephoneDigits = 10;
+
+qsizetype digitCount(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 QStringList cellsAt(const QStringList& cells, const std::vector<int>& columns) {
     QStringList texts;
     for (const int column : columns) {
@@ -72,9 +79,12 @@ QStringList nonEmpty(const QStringList& texts) {
 // the street number moves up and only the building stays apart.
 std::pair<QString, QString> addressAndBuilding(const QStringList& cells,
                                                const DestinationColumns& columns) {
-    QStringList firstParts = cellsAt(cells, columns.address1);
-    firstParts.prepend(prefectureOf(cellsAt(cells, columns.prefecture)));
-    QString address = joinedAddressParts(firstParts);
+    QString address = joinedAddressParts(cellsAt(cells, columns.address1));
+    // The prefecture goes in front unless the address line already starts with it.
+    const QString prefecture = prefectureOf(cellsAt(cells, columns.prefecture));
+    if (!address.startsWith(prefecture)) {
+        address = joinedAddressParts({prefecture, address});
+    }
     QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
     if (address.isEmpty()) {
         std::swap(address, building);
@@ -110,7 +120,12 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     }
     d.name = name;
 
-    QStringList telephone = cellsAt(cells, columns.telephone);
+    QStringList telephone = nonEmpty(cellsAt(cells, columns.telephone));
+    // Numbered columns that each hold a whole number (電話番号1, 電話番号2) are two numbers, not
+    // the parts of one: the first counts.
+    if (telephone.size() > 1 && digitCount(telephone.front()) >= kWholeTelephoneDigits) {
+        telephone = telephone.first(1);
+    }
     for (const QString& choice : cellsAt(cells, columns.telephoneChoices)) {
         if (telephone.isEmpty() && !choice.isEmpty()) {
             telephone.append(choice);

@@ -41,6 +41,8 @@ TEST(ItemNameKind, ChargeRowsOfCartsApartFromItems) {
         {u"税理士のための手帳"_s, Item},
         {u"クーポン付き 焼菓子セット"_s, Item},
         {u"ギフトラッピング"_s, Item},
+        {u"ハンドクリーム（20%割引）"_s, Item},
+        {u"【送料無料】りんご 5kg"_s, Item},
         {u"マグカップ"_s, Item},
     };
     for (const auto& c : cases) {

@@ -346,23 +346,42 @@ TEST(ShopExportRows, ChargeRowsJoinTheirOrderAndPrintNothingOfTheirOwn) {
         ",,,,,B,200,2\n"
         // An order of a shipping row alone.
         "2,京都府京都市1,佐藤,,,送料,500,1\n"
-        // A row without an item name or amount is still an order.
-        "3,,,福岡県福岡市1,鈴木,,,\n";
+        // A row without an item name is still an order where it has no amount or a recipient.
+        "3,,,福岡県福岡市1,鈴木,,,\n"
+        "4,,,福岡県福岡市2,高橋,,900,1\n";
     const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
-    ASSERT_EQ(file.orders.size(), 2u);
+    ASSERT_EQ(file.orders.size(), 3u);
     const Order& first = file.orders[0];
     EXPECT_EQ(first.destination.name, u"山田"_s);
     EXPECT_EQ(first.items, (std::array<QString, 3>{u"A"_s, u"B"_s, u""_s}));
     EXPECT_EQ(first.quantity, u"3"_s);
     EXPECT_EQ(first.shipping, u"800"_s);
     EXPECT_EQ(file.orders[1].destination.name, u"鈴木"_s);
-    EXPECT_EQ(file.orderLines, (std::vector<int>{2, 10}));
+    EXPECT_EQ(file.orders[2].unitPrice, u"900"_s);
+    EXPECT_EQ(file.orderLines, (std::vector<int>{2, 10, 11}));
     ASSERT_EQ(file.skipped.size(), 1u);
     EXPECT_EQ(file.skipped[0].line, 9);
     EXPECT_EQ(file.skipped[0].reason, u"商品の行がなく、送料・手数料・割引などの行だけです"_s);
     ASSERT_EQ(file.notes.size(), 1u);
     EXPECT_EQ(file.notes[0].text,
               u"8 行目には注文番号もお届け先もなく、前の注文の商品として読みました"_s);
+}
+
+TEST(ShopExportRows, WithoutOrderNumbersAFeeRowToTheSameDestinationJoinsTheOrderBeforeIt) {
+    const QByteArray csv =
+        "住所,氏名,商品名,単価\n"
+        "東京都千代田区1,山田,A,1000\n"
+        "東京都千代田区1,山田,送料,500\n"
+        "東京都千代田区1,山田,,-100\n"
+        "東京都千代田区1,山田,B,800\n"
+        "大阪府大阪市1,田中,代引手数料,330\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 2u);
+    EXPECT_EQ(file.orders[0].items, (std::array<QString, 3>{u"A"_s, u""_s, u""_s}));
+    EXPECT_EQ(file.orders[0].shipping, u"500"_s);
+    EXPECT_EQ(file.orders[1].items, (std::array<QString, 3>{u"B"_s, u""_s, u""_s}));
+    ASSERT_EQ(file.skipped.size(), 1u);
+    EXPECT_EQ(file.skipped[0].line, 6);
 }
 
 TEST(ShopExportRows, AShippingColumnOutranksShippingRows) {
@@ -374,6 +393,23 @@ TEST(ShopExportRows, AShippingColumnOutranksShippingRows) {
     ASSERT_EQ(file.orders.size(), 1u);
     EXPECT_EQ(file.orders[0].shipping, u"650"_s);
     EXPECT_EQ(file.orders[0].amount, u"1000"_s);
+}
+
+TEST(ShopExportRows, APrefectureTheAddressRepeatsAndTwoWholeTelephones) {
+    const QByteArray csv =
+        "都道府県,住所,氏名,電話番号1,電話番号2\n"
+        "東京都,東京都港区芝公園4-2-8,山田,03-3433-5111,090-1111-2222\n"
+        "13,港区芝公園4-2-8,田中,,090-1111-2222\n"
+        "JP-13,港区芝公園4-2-8,鈴木,03,3433-5111\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 3u);
+    for (const Order& o : file.orders) {
+        EXPECT_EQ(o.destination.add1, u"東京都港区芝公園4-2-8"_s)
+            << o.destination.name.toStdString();
+    }
+    EXPECT_EQ(file.orders[0].destination.tel, u"03-3433-5111"_s);
+    EXPECT_EQ(file.orders[1].destination.tel, u"090-1111-2222"_s);
+    EXPECT_EQ(file.orders[2].destination.tel, u"03-3433-5111"_s);
 }
 
 TEST(ShopExportRows, NumbersThatAreNoNumbersAreNotedAndLeftEmpty) {
