@@ -10,6 +10,7 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/main_settings.h"
+#include "app/pixel_font.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/app_error.h"
@@ -60,16 +61,17 @@ void TForm_Main::createInvoiceControls() {
         const int top = kItemTop[k];
         const QString line = QString::number(k + 1);
         NumEdit_Quantity[k] =
-            placed(new TNumEdit(Panel4), u"NumEdit_Q"_s + line, QRect(507, top, 46, 21));
+            placed(new TNumEdit(Panel4), u"NumEdit_Q"_s + line, QRect(507, top, 40, 21));
         NumEdit_Quantity[k]->setToolTip(u"数量"_s);
         NumEdit_Price[k] =
-            placed(new TNumEdit(Panel4), u"NumEdit_P"_s + line, QRect(555, top, 64, 21));
+            placed(new TNumEdit(Panel4), u"NumEdit_P"_s + line, QRect(549, top, 62, 21));
         NumEdit_Price[k]->setToolTip(u"単価 (税込)"_s);
         for (TNumEdit* field : {NumEdit_Quantity[k], NumEdit_Price[k]}) {
             field->setErrorBeep(false);
         }
         ComboBox_Rate[k] =
-            placed(new QComboBox(Panel4), u"ComboBox_Rate"_s + line, QRect(621, top, 52, 21));
+            placed(new QComboBox(Panel4), u"ComboBox_Rate"_s + line, QRect(613, top, 62, 21));
+        setPixelFont(ComboBox_Rate[k], 12);
         ComboBox_Rate[k]->addItems({u"10%"_s, u"8%"_s});
         ComboBox_Rate[k]->setToolTip(u"税率 (8% は軽減税率、※を付けて印刷します)"_s);
     }
@@ -82,8 +84,11 @@ void TForm_Main::createInvoiceControls() {
     ComboBox_TaxRounding->setToolTip(u"税率ごとの消費税額の1円未満の扱い"_s);
 
     Label_MyRegNo =
-        placed(new QLabel(u"登録番号"_s, Panel2), u"Label_MyRegNo"_s, QRect(262, 114, 52, 15));
-    Edit_MyRegNo = placed(new LimitedLineEdit(Panel2), u"Edit_MyRegNo"_s, QRect(316, 110, 158, 23));
+        placed(new QLabel(u"登録番号"_s, Panel2), u"Label_MyRegNo"_s, QRect(262, 114, 0, 0));
+    Label_MyRegNo->adjustSize();
+    const int numberLeft = Label_MyRegNo->geometry().right() + 5;
+    Edit_MyRegNo =
+        placed(new LimitedLineEdit(Panel2), u"Edit_MyRegNo"_s, QRect(numberLeft, 110, 150, 23));
     Edit_MyRegNo->setEntryLimit(20);
     Edit_MyRegNo->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit_MyRegNo->setToolTip(
