@@ -8,9 +8,9 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/order_list_window.h"
-#include "app/printing_module.h"
 #include "app/program_printer.h"
 #include "app/slip_fields_of.h"
+#include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/pack_printer.h"
@@ -80,7 +80,6 @@ BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const B
 bool TForm_Main::previewOrderList(const std::vector<Order>& orders, QWidget* parent) {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    const std::unique_ptr<QDialog> preview = printingModule().createPreview(
-        printer, previewFields(printer), orders, firstNumber(*this), parent);
-    return preview->exec() == QDialog::Accepted;
+    SlipPreviewDialog preview(printer, previewFields(printer), orders, firstNumber(*this), parent);
+    return preview.exec() == QDialog::Accepted;
 }

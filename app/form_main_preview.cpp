@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 #include "app/form_main.h"
-#include "app/printing_module.h"
 #include "app/program_printer.h"
 #include "app/slip_fields_of.h"
+#include "app/slip_preview_dialog.h"
 #include "platform/pack_printer.h"
 #include "print/page_frame.h"
 
@@ -29,9 +29,8 @@ SlipFields TForm_Main::previewFields(const TPackPrinter& printer) const {
 void TForm_Main::SpeedButton_F12Click() {
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    const std::unique_ptr<QDialog> preview =
-        printingModule().createPreview(printer, previewFields(printer), {}, 0, this);
-    if (preview->exec() == QDialog::Accepted) {
+    SlipPreviewDialog preview(printer, previewFields(printer), this);
+    if (preview.exec() == QDialog::Accepted) {
         SpeedButton_F11Click();
     }
 }

@@ -9,7 +9,6 @@
 
 #include "app/form_main.h"
 #include "app/main_settings.h"
-#include "app/printing_module.h"
 #include "app/program_printer.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
@@ -61,9 +60,9 @@ void TForm_Main::connectPrinterHandlers() {
 }
 
 PrinterSetupDialog& TForm_Main::printerSetup() {
-    // The system's print dialog comes with the printing library, loaded when first needed.
+    // The system's print dialog is made when first needed.
     if (printerSetup_ == nullptr) {
-        ownPrinterSetup_ = printingModule().createPrinterSetupDialog(this);
+        ownPrinterSetup_ = std::make_unique<TPackPrinterSetupDialog>(this);
         printerSetup_ = ownPrinterSetup_.get();
     }
     return *printerSetup_;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/printing_module.h"
-#include "platform/pack_printer.h"
+#include "platform/pdf_save_location.h"
+#include "platform/system_pack_printer.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ TPackPrinter& Printer() {
         return *installedPrinter;
     }
     if (systemPrinter == nullptr) {
-        systemPrinter = printingModule().createSystemPrinter().release();
+        systemPrinter = new SystemPackPrinter(std::make_shared<FileDialogPdfSaveLocation>());
         // Printer devices must go before the application object does.
         qAddPostRoutine([] {
             delete systemPrinter;

@@ -1,7 +1,5 @@
 # Install rules shared by the programs of the package.
 include(GNUInstallDirs)
-# The package's own libraries, which no other program links.
-set(RIVO_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/rivo-lbl-post)
 
 # rivo_install_program(<target>): installs a program (its target named like its file) into the
 # usual folder of programs, and lists it for the package's metadata and the package test.

@@ -1,5 +1,7 @@
 #include "platform/cups_job.h"
 
+#include <cups/cups.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QPageLayout>
@@ -9,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cups_library.h"
 #include "platform/cups_options.h"
 #include "platform/pack_printer_errors.h"
 
@@ -56,20 +57,19 @@ std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
 }  // namespace
 
 int submitCupsJob(QPrinter& printer, const QString& pdfFile, const QString& title) {
-    const CupsLibrary& cups = cupsLibrary();
     // A queue instance ("queue/instance") prints on its queue.
     const QByteArray queue = printer.printerName().section(u'/', 0, 0).toUtf8();
     cups_option_t* options = nullptr;
     int count = 0;
     for (const auto& [name, value] : jobOptions(printer)) {
-        count = cups.addOption(name.constData(), value.constData(), count, &options);
+        count = cupsAddOption(name.constData(), value.constData(), count, &options);
     }
-    const int job = cups.printFile(queue.constData(), QFile::encodeName(pdfFile).constData(),
-                                   title.toUtf8().constData(), count, options);
-    cups.freeOptions(count, options);
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(pdfFile).constData(),
+                                  title.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
     if (job == 0) {
         throw EPackPrinter(u"プリンタ %1 に印刷ジョブを送れません: %2"_s.arg(
-            printer.printerName(), QString::fromUtf8(cups.lastErrorString())));
+            printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
     }
     return job;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 #include <memory>
 
+class QLocalServer;
+
 /// One running instance per user, named after the application title. The lock and the socket
-/// live in the user's private runtime folder, so another user's instance can neither raise nor
-/// block this one. The lock is the system's lock on an open file, which goes with the process
-/// however it ends; the socket is a plain local socket: Qt Network and the libraries it loads
-/// would add about a millisecond to every start for one line of text.
+/// live in a folder only the user may write (instanceFolder()), and one another user made is
+/// never believed, so another user's instance can neither raise nor block this one.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -18,23 +18,25 @@ public:
     ~SingleInstance() override;
 
     /// Takes the instance lock and listens for raise requests. False when another instance runs;
-    /// true also when the lock file cannot be made, so that the program still starts.
+    /// true also when there is no lock to take, so that the program still starts.
     bool becomePrimary();
     /// Asks the running instance to bring its window to the front; true once it confirmed. Blocks
     /// for at most timeoutMs.
     bool requestRaise(int timeoutMs) const;
 
-    QString socketPath() const { return socketPath_; }
-
 Q_SIGNALS:
     void raiseRequested();
 
 private:
-    void acceptConnections();
+    void answerAskers();
 
     QString lockPath_;
     QString socketPath_;
-    int lock_ = -1;
-    int listener_ = -1;
-    std::unique_ptr<QSocketNotifier> listening_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
 };
+
+/// The folder for the instance's lock and socket: XDG_RUNTIME_DIR where it is the user's own and
+/// closed to others, else "rivo-lbl-post-<user id>" in the temporary folder, made closed to
+/// others. Empty when neither is the user's alone (another user made that folder first).
+QString instanceFolder();

@@ -8,7 +8,7 @@ as_root() {
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-ipaexfont fonts-dejavu-core
     cups printer-driver-cups-pdf libcups2-dev

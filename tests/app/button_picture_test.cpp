@@ -1,4 +1,4 @@
-// The window's button pictures come out of the program exactly as rendered from their drawings.
+// The window's button pictures come out of the program exactly as their drawings render.
 #include <gtest/gtest.h>
 
 #include <QImage>

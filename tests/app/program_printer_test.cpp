@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/printing_module.h"
 #include "app/program_printer.h"
 #include "platform/system_pack_printer.h"
 #include "tests/support/scripted_pdf_location.h"

@@ -1,14 +1,22 @@
 // Starts the built program as real processes, each with its own private runtime folder.
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
+#include <optional>
 
 #include "app/app_title.h"
 #include "platform/single_instance.h"
@@ -17,15 +25,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kEveryone = kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                         QFile::ExeOther;
+
 class ProgramRun {
 public:
     explicit ProgramRun(const QString& runtimeDir) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(runtimeDir);
-        process.start(QString::fromUtf8(RIVO_PROGRAM_PATH), {});
+        start(environment, runtimeDir, {});
+    }
+    // As another user (setpriv's options), in the working folder given.
+    ProgramRun(const QProcessEnvironment& environment, const QString& workingDir,
+               const QStringList& asUser) {
+        start(environment, workingDir, asUser);
     }
     ~ProgramRun() {
         if (process.state() != QProcess::NotRunning) {
@@ -35,11 +50,25 @@ public:
     }
 
     QProcess process;
+
+private:
+    void start(QProcessEnvironment environment, const QString& workingDir,
+               const QStringList& asUser) {
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workingDir);
+        const QString program = QString::fromUtf8(RIVO_PROGRAM_PATH);
+        if (asUser.isEmpty()) {
+            process.start(program, {});
+        } else {
+            process.start(u"setpriv"_s, asUser + QStringList{u"--"_s, program});
+        }
+    }
 };
 
 QTemporaryDir privateRuntimeDir() {
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(), kOwnerOnly);
     return dir;
 }
 
@@ -114,6 +143,123 @@ TEST(SingleInstance, AnotherUsersInstanceDoesNotCount) {
     ASSERT_TRUE(own.process.waitForStarted());
     EXPECT_FALSE(own.process.waitForFinished(1500));
     EXPECT_TRUE(waitUntilListening(mine.path()));
+}
+
+// The operator as a second user, "nobody", when the test runs as root: none otherwise.
+struct OtherUser {
+    uid_t uid;
+    gid_t gid;
+    QStringList asUser() const {
+        return {u"--reuid=%1"_s.arg(uid), u"--regid=%1"_s.arg(gid), u"--clear-groups"_s};
+    }
+};
+
+std::optional<OtherUser> operatorAsSecondUser() {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr ||
+        QStandardPaths::findExecutable(u"setpriv"_s).isEmpty()) {
+        return std::nullopt;
+    }
+    return OtherUser{nobody->pw_uid, nobody->pw_gid};
+}
+
+// A lock held and a socket that answers every request with "ok", as a squatter leaves them.
+class Squatter {
+public:
+    explicit Squatter(const QString& folder)
+        : lock_(QDir(folder).filePath(appTitle() + u".lock"_s)) {
+        lock_.setStaleLockTime(0);
+        held_ = lock_.tryLock(0) &&
+                QFile::setPermissions(QDir(folder).filePath(appTitle() + u".lock"_s),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+        server_.setSocketOptions(QLocalServer::WorldAccessOption);
+        QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
+            while (QLocalSocket* asker = server_.nextPendingConnection()) {
+                asker->write("ok\n");
+                asker->flush();
+            }
+        });
+        held_ = held_ && server_.listen(QDir(folder).filePath(appTitle() + u".socket"_s));
+    }
+
+    bool laid() const { return held_; }
+
+private:
+    QLockFile lock_;
+    QLocalServer server_;
+    bool held_ = false;
+};
+
+struct Squat {
+    const char* what;
+    // The folder the squatter lays it in, under the shared temporary folder (empty: that folder
+    // itself); whether the operator made it, its mode, and whether XDG_RUNTIME_DIR names it.
+    QString folder;
+    bool madeByOperator;
+    QFile::Permissions mode;
+    bool namedByRuntimeDir;
+};
+
+// Each squat fails: the operator's program starts and stays, and with the squat in the folder
+// XDG_RUNTIME_DIR names, a second start of the operator's still finds the first. The squatter
+// has also taken the folder name Qt gives the user's runtime folder in the temporary folder.
+TEST(SingleInstance, AnotherUsersLockAndSocketNeverKeepTheOperatorsProgramFromStarting) {
+    const std::optional<OtherUser> operatorUser = operatorAsSecondUser();
+    if (!operatorUser) {
+        GTEST_SKIP() << "needs root and setpriv to run the program as a second user";
+    }
+    const QString programFolder = u"rivo-lbl-post-%1"_s.arg(operatorUser->uid);
+    for (const Squat& squat : {
+             Squat{"the shared temporary folder itself", {}, false, kEveryone, false},
+             Squat{"the program's folder there, made first and open to all", programFolder, false,
+                   kEveryone, false},
+             Squat{"files of its own in the operator's closed folder", programFolder, true,
+                   kOwnerOnly, false},
+             Squat{"a folder of its own that XDG_RUNTIME_DIR names", u"runtime"_s, false,
+                   kEveryone, true},
+         }) {
+        SCOPED_TRACE(squat.what);
+        QTemporaryDir shared;
+        ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QDir sharedDir(shared.path());
+        ASSERT_TRUE(sharedDir.mkdir(u"work"_s));
+        ASSERT_EQ(::chown(QFile::encodeName(sharedDir.filePath(u"work"_s)).constData(),
+                          operatorUser->uid, operatorUser->gid),
+                  0);
+        ASSERT_TRUE(sharedDir.mkdir(u"runtime-nobody"_s, kEveryone));
+        const QString squatFolder = sharedDir.filePath(squat.folder);
+        if (!squat.folder.isEmpty()) {
+            ASSERT_TRUE(sharedDir.mkdir(squat.folder));
+            ASSERT_TRUE(QFile::setPermissions(squatFolder, squat.mode));
+        }
+        const Squatter squatter(squatFolder);
+        ASSERT_TRUE(squatter.laid());
+        if (squat.madeByOperator) {
+            ASSERT_EQ(::chown(QFile::encodeName(squatFolder).constData(), operatorUser->uid,
+                              operatorUser->gid),
+                      0);
+        }
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TMPDIR"_s, shared.path());
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+        if (squat.namedByRuntimeDir) {
+            environment.insert(u"XDG_RUNTIME_DIR"_s, squatFolder);
+        }
+        const QString work = sharedDir.filePath(u"work"_s);
+        ProgramRun own(environment, work, operatorUser->asUser());
+        ASSERT_TRUE(own.process.waitForStarted());
+        EXPECT_FALSE(QTest::qWaitFor(
+            [&own] { return own.process.state() == QProcess::NotRunning; }, 1500))
+            << own.process.readAllStandardError().toStdString();
+        if (squat.namedByRuntimeDir) {
+            ProgramRun second(environment, work, operatorUser->asUser());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&second] { return second.process.state() == QProcess::NotRunning; }, 10000));
+            EXPECT_EQ(own.process.state(), QProcess::Running);
+        }
+    }
 }
 
 // The second instance asks from a thread of its own, as from another process: the first answers

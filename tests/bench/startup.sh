@@ -15,15 +15,16 @@ program="$build/app/rivo_lbl_post"
 watch="$build/tests/bench/map_watch"
 
 work=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The runtime folder on a memory file system, as a desktop session makes it (/run/user/<uid>).
+runtime=$(mktemp -d -p /dev/shm)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
 # A display number of its own: the tests may hold low ones at the same time.
 display=197
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-mkdir -m 700 "$work/runtime"
 cd "$work"   # the program keeps its files in the working directory
 
 first_paint() {

@@ -3,13 +3,10 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "platform/font_configuration_preload.h"
 #include "tests/bench/shown_probe.h"
 
 int main(int argc, char* argv[]) {
-    FontConfigurationPreload fontConfiguration;
     QApplication application(argc, argv);
-    fontConfiguration.finish();
     new ShownProbe(application);
     return runProgram(application);
 }

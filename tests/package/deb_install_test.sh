@@ -72,11 +72,9 @@ for program in "${programs[@]}"; do
     check "$program finds every library it links" \
         bash -c '! ldd "$1" | grep -q "not found"' _ "$root/usr/bin/$program"
 done
-printing_library=$(find "$root/usr/lib" -name librivo_printing.so)
-check "installs the printing library in a folder of the package's own" \
-    test "$(basename "$(dirname "$printing_library")")" = "$name"
-check "the printing library finds every library it links" \
-    bash -c '! ldd "$1" | grep -q "not found"' _ "$printing_library"
+check "the window has its printing linked in" \
+    bash -c 'ldd "$1" | grep -q libQt6PrintSupport' _ "$root/usr/bin/rivo_lbl_post"
+check "installs no library of its own" test -z "$(find "$root" -name 'librivo*')"
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 check "desktop entry installed and valid" desktop-file-validate "$desktop"
@@ -226,13 +224,6 @@ if [ -n "$window" ]; then
     check "the window's class is the desktop entry's StartupWMClass" \
         contains "$(xdotool search --class "^$wm_class\$")" "$window"
     check "the per-user folder is made on first start" test -d "$user_folder"
-    # Once shown the window asks for its printer, which loads the installed printing library.
-    for _ in $(seq 50); do
-        grep -qF "$printing_library" "/proc/$program_pid/maps" && break
-        sleep 0.1
-    done
-    check "the window loads the printing library installed with it" \
-        grep -qF "$printing_library" "/proc/$program_pid/maps"
     if command -v import >/dev/null; then
         import -window root "$package_dir/started-from-desktop-entry.png" || true
     fi
