@@ -131,9 +131,7 @@ void TForm_Main::CheckBox_InvoiceClick() {
 
 void TForm_Main::showInvoiceForm() {
     const bool on = invoiceFormOn();
-    const QStringList kinds = paperKindTexts();
-    const QString kind = ComboBox_SEL->currentText();
-    const bool lines = on && (kind == kinds.at(6) || kind == kinds.at(7));
+    const bool lines = on && isA5Kind();
     const std::array<LimitedLineEdit*, 3> items{Edit_G1, Edit_G2, Edit_G3};
     for (std::size_t k = 0; k < items.size(); ++k) {
         items[k]->resize(lines ? kInvoiceItemWidth : kItemWidth, items[k]->height());
