@@ -22,7 +22,9 @@
 #include "platform/int_text.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/system_pack_printer.h"
+#include "print/invoice_layouts.h"
 #include "print/order_batch.h"
+#include "print/order_slip.h"
 #include "print/paper_kind.h"
 #include "print/printer_registration.h"
 #include "print/registration_number.h"
@@ -183,10 +185,10 @@ QString choosePrinter(TPackPrinter& printer, const PrintOptions& options,
 }
 
 QString summary(const OrderFile& file, const QString& fileName, const BatchResult& result,
-                const QString& destination) {
+                int sheets, const QString& destination) {
     QString text = u"読み込んだ注文: %1 件 (%2, %3)\n"_s.arg(file.orders.size())
                        .arg(file.format, file.encoding.isEmpty() ? u"-"_s : file.encoding);
-    text += u"印刷したページ: %1 (%2)\n"_s.arg(result.pages).arg(destination);
+    text += u"印刷したページ: %1 (%2)\n"_s.arg(sheets).arg(destination);
     text += u"飛ばした行: %1 行\n"_s.arg(file.skipped.size());
     for (const SkippedRow& row : file.skipped) {
         text += u"  "_s + orderFileMessage(fileName, row.line, row.reason) + u'\n';
@@ -210,7 +212,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     const OrderFile file = readOrders(options);
     const QString fileName = inputName(options.input);
     if (file.orders.empty()) {
-        write(out, summary(file, fileName, {}, u"-"_s));
+        write(out, summary(file, fileName, {}, 0, u"-"_s));
         if (file.skipped.empty()) {
             throw AppError(orderFileMessage(fileName, 0, u"印刷する注文がありません"_s));
         }
@@ -256,6 +258,14 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
         number = QString::number(*result.lastNumber + 1);
         writeMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())), next);
     }
-    write(out, summary(file, fileName, result, destination));
+    // An invoice-form note whose items run past a sheet takes more than one.
+    int sheets = result.pages;
+    if (base.invoice.on && options.paperKind == paperKindTexts().at(6)) {
+        sheets = 0;
+        for (const Order& order : file.orders) {
+            sheets += invoiceSheetCount(orderInvoiceItems(order).size());
+        }
+    }
+    write(out, summary(file, fileName, result, sheets, destination));
     return file.skipped.empty() ? 0 : 2;
 }

@@ -194,6 +194,7 @@ TEST_F(RivoPrintTest, TheInvoiceFormPrintsEachItemWithTheTaxOfEachRateAndNeverRe
                                 u"--pdf"_s,  u"out.pdf"_s, path(u"orders.csv"_s)};
     const PrintRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(u"印刷したページ: 1"_s)) << result.out.toStdString();
     // A number that fails the corporate check is told, and printed all the same.
     EXPECT_TRUE(result.err.contains(u"法人番号としては誤りです: T7120001168422"_s));
     const std::vector<QString> words = pdfWordsOf(path(u"out.pdf"_s));
