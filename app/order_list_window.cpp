@@ -105,6 +105,10 @@ OrderListWindow::OrderListWindow(TForm_Main& form) : QWidget(&form, Qt::Window),
             this, u"CSVを開く"_s, form_.Label_CurrentDir->text(),
             u"注文ファイル (*.csv *.tsv *.txt *.jsonl);;すべてのファイル (*)"_s);
     };
+    chooseSaveFile_ = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, u"送り状データを書き出す"_s, suggested,
+                                            u"CSV ファイル (*.csv);;すべてのファイル (*)"_s);
+    };
     restore();
     startPostalCheck();
 }
@@ -126,6 +130,8 @@ void OrderListWindow::createControls() {
     Button_Items = button(u"商品…"_s, u"Button_Items"_s);
     Button_Preview = button(u"プレビュー"_s, u"Button_Preview"_s);
     Button_Print = button(u"印刷"_s, u"Button_Print"_s);
+    Button_Export = button(u"送り状データを書き出す…"_s, u"Button_Export"_s);
+    Button_Tracking = button(u"追跡番号を読み込む…"_s, u"Button_Tracking"_s);
     Button_Clear = button(u"一覧をクリア"_s, u"Button_Clear"_s);
     Button_Close = button(u"閉じる"_s, u"Button_Close"_s);
     // The two daily steps are on the keyboard too.
@@ -168,7 +174,8 @@ void OrderListWindow::createControls() {
     top->addWidget(Button_Clear);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Label_Summary, 1);
-    for (QPushButton* b : {Button_Preview, Button_Print, Button_Close}) {
+    for (QPushButton* b :
+         {Button_Export, Button_Tracking, Button_Preview, Button_Print, Button_Close}) {
         bottom->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);
@@ -194,6 +201,9 @@ void OrderListWindow::connectControls() {
     connect(Button_Clear, &QPushButton::clicked, this, guarded(&OrderListWindow::clearClick));
     connect(Button_Print, &QPushButton::clicked, this, guarded(&OrderListWindow::printClick));
     connect(Button_Preview, &QPushButton::clicked, this, guarded(&OrderListWindow::previewClick));
+    connect(Button_Export, &QPushButton::clicked, this, guarded(&OrderListWindow::exportClick));
+    connect(Button_Tracking, &QPushButton::clicked, this,
+            guarded(&OrderListWindow::trackingClick));
     connect(Button_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(Table_Orders, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });

@@ -29,6 +29,11 @@ public:
     /// Asks for the order file to open; an empty text when the operator cancels. A file dialog
     /// unless set.
     void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    /// Asks where to save a file, starting from the suggested path; an empty text when the
+    /// operator cancels. A file dialog unless set.
+    void setSaveFileChooser(std::function<QString(const QString&)> chooser) {
+        chooseSaveFile_ = std::move(chooser);
+    }
 
     /// Reads an order file into the list, asking for the columns when its headers are not known.
     void openFile(const QString& path);
@@ -47,6 +52,8 @@ public:
     QPushButton* Button_Items = nullptr;
     QPushButton* Button_Preview = nullptr;
     QPushButton* Button_Print = nullptr;
+    QPushButton* Button_Export = nullptr;
+    QPushButton* Button_Tracking = nullptr;
     QPushButton* Button_Clear = nullptr;
     QPushButton* Button_Close = nullptr;
     QLabel* Label_Summary = nullptr;
@@ -72,6 +79,9 @@ private:
     void clearClick();
     void printClick();
     void previewClick();
+    void exportClick();
+    void trackingClick();
+    QStringList senderNames() const;
     void rowActivated(int row);
 
     void addRead(const OrderFile& read, const QString& fileName);
@@ -86,5 +96,6 @@ private:
     TForm_Main& form_;
     OrderListModel* model_ = nullptr;
     std::function<QString()> chooseFile_;
+    std::function<QString(const QString&)> chooseSaveFile_;
     bool restoring_ = false;
 };

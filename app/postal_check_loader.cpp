@@ -1,59 +1,35 @@
 #include "app/postal_check_loader.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "postal/address_index.h"
 #include "postal/postal_lookup.h"
 
 namespace {
 
-constexpr int kPollMs = 50;
-
-std::atomic<bool> indexReady{false};
-
-// Never destroyed: a thread still joinable at the end of the run would end it.
-std::thread& indexThread() {
-    static auto* thread = new std::thread;
-    return *thread;
-}
-
-// Joined when the application object goes, before the statics the index is built from: the
-// program never ends while the index is being built.
-void joinIndexThread() {
-    if (indexThread().joinable()) {
-        indexThread().join();
-    }
+// Started on the first call. The application object waits for Qt's thread pool as it goes, so
+// the program never ends while the index is being built.
+const QFuture<void>& reading() {
+    static const QFuture<void> future = QtConcurrent::run([] { AddressIndex::builtIn(); });
+    return future;
 }
 
 }  // namespace
 
 void startReadingPostalIndex() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        indexThread() = std::thread([] {
-            AddressIndex::builtIn();
-            indexReady = true;
-        });
-        qAddPostRoutine(joinIndexThread);
-    });
+    reading();
 }
 
 void whenPostalIndexReady(QObject* context, std::function<void()> ready) {
-    startReadingPostalIndex();
-    auto* poll = new QTimer(context);
-    poll->setInterval(kPollMs);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, ready = std::move(ready)] {
-        if (indexReady) {
-            poll->stop();
-            poll->deleteLater();
-            ready();
-        }
-    });
-    poll->start();
+    auto* watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context,
+                     [watcher, ready = std::move(ready)] {
+                         watcher->deleteLater();
+                         ready();
+                     });
+    watcher->setFuture(reading());
 }
 
 QString postalDisagreement(const Destination& destination) {

@@ -3,8 +3,7 @@
 class TPackPrinter;
 
 /// The one printer object of the program: the one a ScopedPrinter installed, else the system's,
-/// created on first use from the printing library. Throws EPackPrinter when that library
-/// cannot be loaded.
+/// created on first use.
 TPackPrinter& Printer();
 
 /// Makes printer the one Printer() returns while this object lives (tests, benchmarks).

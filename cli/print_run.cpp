@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <memory>
@@ -11,8 +10,8 @@
 #include "app/main_settings.h"
 #include "app/sender_file.h"
 #include "cli/interrupt.h"
+#include "cli/order_input.h"
 #include "cli/print_options.h"
-#include "import/order_csv/column_mapping.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
 #include "import/str_to_int.h"
@@ -46,40 +45,6 @@ private:
 
 void write(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
-}
-
-QByteArray readInput(const QString& input) {
-    QFile file;
-    const bool opened = input == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
-                                        : (file.setFileName(input), file.open(QIODevice::ReadOnly));
-    QByteArray bytes;
-    if (opened) {
-        bytes = file.readAll();
-    }
-    if (!opened || file.error() != QFileDevice::NoError) {
-        throw AppError(u"%1 を読み込めません: %2"_s.arg(input, file.errorString()));
-    }
-    return bytes;
-}
-
-QString inputName(const QString& input) {
-    return input == u"-"_s ? u"標準入力"_s : input;
-}
-
-OrderFile readOrders(const PrintOptions& options) {
-    std::vector<ColumnMapping> mappings;
-    if (options.mappingFile) {
-        mappings = parseColumnMappings(readInput(*options.mappingFile), *options.mappingFile);
-    }
-    try {
-        return readOrderFile(readInput(options.input), inputName(options.input), mappings);
-    } catch (const OrderFileError& error) {
-        using Kind = OrderFileError::Kind;
-        if (error.kind() == Kind::UnknownHeaders || error.kind() == Kind::MissingColumn) {
-            throw AppError(error.message() + u"\n列の対応表は --mapping で指定します"_s);
-        }
-        throw;
-    }
 }
 
 AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
@@ -209,7 +174,7 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
 
 int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     const QString& folder = options.folder;
-    const OrderFile file = readOrders(options);
+    const OrderFile file = readOrderInput(options.input, options.mappingFile);
     const QString fileName = inputName(options.input);
     if (file.orders.empty()) {
         write(out, summary(file, fileName, {}, 0, u"-"_s));

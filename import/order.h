@@ -32,9 +32,14 @@ struct Order {
     /// The shop's order number; empty when the source has none.
     QString orderNumber;
     /// Each item on its own, where the source lists them with their figures; empty otherwise.
-    std::vector<OrderLine> lines;
+    std::vector<OrderLine> lines{};
     /// The day of the order, "yyyy-MM-dd"; empty when the source has none.
-    QString orderDate;
+    QString orderDate{};
+    /// The delivery day and time band the customer asked for, as the source writes them; empty
+    /// when it has none. (Their initialisers keep aggregate initialisations that stop before
+    /// them free of warnings.)
+    QString deliveryDate{};
+    QString deliveryTime{};
 
     bool operator==(const Order&) const = default;
 };

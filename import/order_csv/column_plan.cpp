@@ -192,13 +192,16 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     plan.taxRate = firstOf(columns, TaxRate);
     plan.reducedRate = firstOf(columns, ReducedRate);
     plan.orderDate = firstOf(columns, OrderDate);
+    plan.deliveryDate = firstOf(columns, DeliveryDate);
+    plan.deliveryTime = firstOf(columns, DeliveryTime);
     if (!plan.destinations.empty()) {
         return plan;
     }
 
     const bool nothing = std::all_of(columns.begin(), columns.end(), [](const Column& c) {
         return c.meaning.role == None || c.meaning.role == OrderNumber ||
-               c.meaning.role == SlipNumber;
+               c.meaning.role == SlipNumber || c.meaning.role == DeliveryDate ||
+               c.meaning.role == DeliveryTime;
     });
     QString problem;
     OrderFileError::Kind kind = OrderFileError::Kind::MissingColumn;

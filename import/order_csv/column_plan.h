@@ -49,6 +49,8 @@ struct ColumnPlan {
     int taxRate = -1;
     int reducedRate = -1;
     int orderDate = -1;
+    int deliveryDate = -1;
+    int deliveryTime = -1;
 };
 
 /// The plan for a file from its header row, by the meaning of each header. Throws

@@ -125,6 +125,12 @@ const Words kTaxRate{u"税率", u"taxrate", u"消費税率", u"税区分"};
 const Words kReducedRate{u"軽減税率", u"軽減対象", u"軽減", u"reducedrate", u"reducedtax"};
 const Words kOrderDate{u"注文日",   u"注文日時",  u"受注日",       u"受注日時",  u"購入日",
                        u"購入日時", u"orderdate", u"purchasedate", u"createdat", u"注文年月日"};
+// What the customer asked of the delivery: the carriers' files carry it.
+const Words kDeliveryTime{u"時間帯", u"希望時間", u"指定時間", u"お届け時間", u"配達時間",
+                          u"配送時間", u"deliverytime", u"timeslot"};
+const Words kDeliveryDate{u"お届け希望日", u"お届け日", u"お届け指定日", u"お届け予定日",
+                          u"配送希望日", u"配送指定日", u"配達希望日", u"配達指定日",
+                          u"着日指定", u"到着希望日", u"deliverydate"};
 
 const Words kNothing{u"フリガナ",   u"ふりがな", u"カナ",    u"かな",       u"kana",
                      u"furigana",   u"読み",     u"よみ",    u"yomi",       u"mail",
@@ -325,6 +331,12 @@ HeaderMeaning headerMeaning(QStringView header) {
     }
     if (kTax.foundIn(whole)) {
         return {};
+    }
+    if (kDeliveryTime.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryTime, 0};
+    }
+    if (kDeliveryDate.foundIn(whole)) {
+        return {HeaderSide::Neutral, DeliveryDate, 0};
     }
     if (kOrderDate.foundIn(whole)) {
         return {HeaderSide::Neutral, OrderDate, 0};

@@ -33,6 +33,8 @@ enum class HeaderRole {
     ReducedRate,  ///< a flag that marks reduced-rate rows (軽減税率対象)
     OrderDate,
     SlipNumber,  ///< a cart's slip number (伝票番号): the order number where no other column is
+    DeliveryDate,  ///< the day the customer asked for (お届け希望日)
+    DeliveryTime,  ///< the time band the customer asked for (配達時間帯)
 };
 
 struct HeaderMeaning {

@@ -238,6 +238,8 @@ struct OrderAssembler::PendingOrder {
     QString orderNumber;
     int line = 0;
     QString orderDate;
+    QString deliveryDate;
+    QString deliveryTime;
     QStringList items;
     std::vector<RowValues> rows;
     std::vector<RowValues> blankRows;
@@ -298,6 +300,12 @@ void OrderAssembler::add(const CsvRecord& row) {
             pending_->orderDate = orderDateText(cells.at(plan_.orderDate));
         }
     }
+    for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
+                                       std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
+        if ((*pending_).*text == QString()) {
+            (*pending_).*text = cellAt(cells, column);
+        }
+    }
     RowValues values = rowValues(cells, plan_, pending_->notes);
     switch (kind) {
         case RowKind::Item:
@@ -347,6 +355,8 @@ void OrderAssembler::finish() {
     Order order;
     order.destination = d;
     order.orderNumber = pending->orderNumber;
+    order.deliveryDate = pending->deliveryDate;
+    order.deliveryTime = pending->deliveryTime;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
     fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);

@@ -10,6 +10,10 @@ struct OrderListEntry {
     bool printed = false;
     /// Its order number was already in the list when it was added.
     bool duplicate = false;
+    /// Written to a carrier's upload file.
+    bool exported = false;
+    /// The carrier's tracking number (伝票番号), once read back from its issued-data file.
+    QString trackingNumber{};
 
     bool operator==(const OrderListEntry&) const = default;
 };

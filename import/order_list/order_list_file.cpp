@@ -23,6 +23,8 @@ constexpr TextMember kOrderTexts[] = {
     {QLatin1StringView("shipping"), &Order::shipping},
     {QLatin1StringView("amount"), &Order::amount},
     {QLatin1StringView("orderNumber"), &Order::orderNumber},
+    {QLatin1StringView("deliveryDate"), &Order::deliveryDate},
+    {QLatin1StringView("deliveryTime"), &Order::deliveryTime},
 };
 
 // An order's items with their figures, written only where it has them, so that a list without
@@ -67,6 +69,8 @@ QJsonObject entryObject(const OrderListEntry& entry) {
     object.insert(u"checked"_s, entry.checked);
     object.insert(u"printed"_s, entry.printed);
     object.insert(u"duplicate"_s, entry.duplicate);
+    object.insert(u"exported"_s, entry.exported);
+    object.insert(u"trackingNumber"_s, entry.trackingNumber);
     for (const auto& [name, text] : kDestinationTexts) {
         object.insert(name, entry.order.destination.*text);
     }
@@ -92,6 +96,8 @@ OrderListEntry entryOf(const QJsonObject& object) {
     entry.checked = object.value(u"checked"_s).toBool();
     entry.printed = object.value(u"printed"_s).toBool();
     entry.duplicate = object.value(u"duplicate"_s).toBool();
+    entry.exported = object.value(u"exported"_s).toBool();
+    entry.trackingNumber = object.value(u"trackingNumber"_s).toString();
     for (const auto& [name, text] : kDestinationTexts) {
         entry.order.destination.*text = object.value(name).toString();
     }

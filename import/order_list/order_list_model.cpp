@@ -51,6 +51,9 @@ QString OrderListModel::cellText(const OrderListEntry& entry, int column) const 
     if (column == State) {
         return {};
     }
+    if (column == Tracking) {
+        return entry.trackingNumber;
+    }
     const QString* field = fieldOf(entry.order, column);
     return field != nullptr ? *field : QString();
 }
@@ -97,7 +100,8 @@ QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, in
         return section + 1;
     }
     static const QStringList kCaptions{u"印刷"_s,     u"郵便番号"_s, u"おところ①"_s, u"おところ②"_s,
-                                       u"おなまえ"_s, u"でんわ"_s,   u"品名"_s,      u"状態"_s};
+                                       u"おなまえ"_s, u"でんわ"_s,   u"品名"_s,      u"状態"_s,
+                                       u"伝票番号"_s};
     return kCaptions.value(section);
 }
 
@@ -110,6 +114,7 @@ Qt::ItemFlags OrderListModel::flags(const QModelIndex& index) const {
         case Check:
             return base | Qt::ItemIsUserCheckable;
         case State:
+        case Tracking:
             return base;
         default:
             return base | Qt::ItemIsEditable;
@@ -253,7 +258,8 @@ void OrderListModel::addOrders(const std::vector<Order>& orders) {
     const int first = rowCount();
     beginInsertRows({}, first, first + int(orders.size()) - 1);
     for (const Order& order : orders) {
-        OrderListEntry entry{.order = order};
+        OrderListEntry entry;
+        entry.order = order;
         if (!order.orderNumber.isEmpty()) {
             entry.duplicate = numbers.contains(order.orderNumber);
             entry.checked = !entry.duplicate;
@@ -298,6 +304,44 @@ void OrderListModel::markPrinted(const QList<int>& rows) {
     }
 }
 
+void OrderListModel::markExported(const QList<int>& rows) {
+    for (const int row : rows) {
+        entries_.at(std::size_t(row)).exported = true;
+    }
+    changedRows(rows);
+}
+
+std::vector<int> OrderListModel::setTrackingNumbers(
+    const std::vector<std::pair<QString, QString>>& numbers) {
+    std::vector<int> taken;
+    QList<int> changed;
+    for (const auto& [orderNumber, trackingNumber] : numbers) {
+        int rows = 0;
+        for (std::size_t row = 0; row < entries_.size(); ++row) {
+            OrderListEntry& entry = entries_[row];
+            if (orderNumber.isEmpty() || entry.order.orderNumber.trimmed() != orderNumber) {
+                continue;
+            }
+            ++rows;
+            if (entry.trackingNumber != trackingNumber) {
+                entry.trackingNumber = trackingNumber;
+                changed.append(int(row));
+            }
+        }
+        taken.push_back(rows);
+    }
+    changedRows(changed);
+    return taken;
+}
+
+void OrderListModel::changedRows(const QList<int>& rows) {
+    if (rows.isEmpty()) {
+        return;
+    }
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
+    Q_EMIT dataChanged(index(*lowest, 0), index(*highest, ColumnCount - 1));
+}
+
 void OrderListModel::setPostalCheck(PostalCheck check) {
     postalCheck_ = std::move(check);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
@@ -337,6 +381,12 @@ QStringList OrderListModel::problems(int row) const {
 
 QString OrderListModel::stateText(int row) const {
     const OrderListEntry& entry = entries_.at(std::size_t(row));
+    if (!entry.trackingNumber.isEmpty()) {
+        return u"発送済"_s;
+    }
+    if (entry.exported) {
+        return u"送り状データ済"_s;
+    }
     if (entry.printed) {
         return u"印刷済"_s;
     }

@@ -16,7 +16,18 @@ class OrderListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Check, Zip, Address1, Address2, Name, Telephone, Item, State, ColumnCount };
+    enum Column {
+        Check,
+        Zip,
+        Address1,
+        Address2,
+        Name,
+        Telephone,
+        Item,
+        State,
+        Tracking,
+        ColumnCount
+    };
 
     /// What a postal code says against its address: empty when nothing is wrong, else the line
     /// for the operator.
@@ -55,12 +66,19 @@ public:
     QList<int> checkedRows() const;
     /// Marks the rows printed and unchecks them.
     void markPrinted(const QList<int>& rows);
+    /// Marks the rows written to a carrier's upload file.
+    void markExported(const QList<int>& rows);
+    /// Puts each tracking number on the rows whose order number it was issued for. Returns, for
+    /// each pair (order number, tracking number), how many rows have it now; 0 when no row has
+    /// that order number. A row that has the number already is left as it is.
+    std::vector<int> setTrackingNumbers(const std::vector<std::pair<QString, QString>>& numbers);
 
     /// The check of postal codes against addresses, once the dictionary is there; every row is
     /// checked again.
     void setPostalCheck(PostalCheck check);
 
-    /// The state text of a row: "印刷済", "重複", "要確認" or "未印刷".
+    /// The state text of a row, the furthest it has come: "発送済" (its tracking number read
+    /// back), "送り状データ済", "印刷済", then "重複", "要確認" or "未印刷".
     QString stateText(int row) const;
     /// Why a row needs checking; empty when it does not.
     QStringList problems(int row) const;
@@ -69,6 +87,8 @@ private:
     QString cellText(const OrderListEntry& entry, int column) const;
     void refreshPostal(std::size_t row);
     void rowChanged(int row);
+    // One change signal over the rows, given in any order.
+    void changedRows(const QList<int>& rows);
 
     std::vector<OrderListEntry> entries_;
     // What the postal check said of each row, by row.

@@ -266,9 +266,9 @@ const QStringView kOtherHeadings[] = {
 
 // The headings over a form's whole content, destination and all: they begin no other part.
 const QStringView kContentHeadings[] = {
-    u"送信内容",     u"送信された内容", u"入力内容",     u"ご入力内容", u"お申込み内容",
-    u"お申し込み内容", u"申込内容",     u"受付内容",     u"回答内容",   u"回答の概要",
-    u"フォームの内容", u"ご回答内容",
+    u"送信内容",     u"送信された内容", u"入力内容",       u"ご入力内容",
+    u"お申込み内容", u"お申し込み内容", u"申込内容",       u"受付内容",
+    u"回答内容",     u"回答の概要",     u"フォームの内容", u"ご回答内容",
 };
 
 // A word table looked up by its first character, longest words first.

@@ -5,8 +5,8 @@
 
 #include "import/address_split.h"
 #include "import/order_mail/line_content.h"
-#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_text.h"
+#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/value_parts.h"
 #include "platform/honorific.h"
 
@@ -168,7 +168,7 @@ void DestinationBlock::addField(MailField field, const QString& value) {
             break;
         case MailField::SpareTelephone:
             if (const std::optional<FoundValue> tel = findTelephone(value)) {
-                tel_.offer(tel->value, Rank::Content);
+                tel_.offer(tel->value, Rank::Reading);
                 content_ = true;
             }
             last_ = Last::Other;
@@ -209,7 +209,8 @@ void DestinationBlock::addPlain(const QString& text) {
 // caption waits past a name or a telephone for its address; other captions give up.
 bool DestinationBlock::takePending(MailField pending, const QString& line) {
     const bool number = isTelephoneLine(line) || leadingPostalCode(line, false).has_value();
-    if (isProse(line)) {
+    // A sentence or an item's line answers no caption.
+    if (isProse(line) || isItemLine(line)) {
         return false;
     }
     switch (pending) {
@@ -237,6 +238,12 @@ bool DestinationBlock::takePending(MailField pending, const QString& line) {
             break;
         case MailField::PostalCode:
             if (!leadingPostalCode(line, false)) {
+                return false;
+            }
+            break;
+        case MailField::Building:
+            // An empty building caption, then the next value without its caption.
+            if (number) {
                 return false;
             }
             break;

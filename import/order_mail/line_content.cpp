@@ -1,5 +1,6 @@
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
+#include "import/order_mail/word_set.h"
 
 #include <algorithm>
 
@@ -57,6 +58,66 @@ bool isKana(QChar c) {
     return (u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E ||
            (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || u == 0x30FD || u == 0x30FE ||
            (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+const WordSet& wordsBuilding() {
+    static const WordSet words{
+        u"ビル",   u"ﾋﾞﾙ",    u"マンション", u"ﾏﾝｼｮﾝ",    u"ハイツ",     u"ﾊｲﾂ",      u"コーポ",
+        u"ｺｰﾎﾟ",   u"メゾン", u"ﾒｿﾞﾝ",       u"アパート", u"レジデンス", u"タワー",   u"ハウス",
+        u"ヒルズ", u"コート", u"パレス",     u"プラザ",   u"ガーデン",   u"テラス",   u"ヴィラ",
+        u"シティ", u"ハイム", u"カーサ",     u"フラット", u"キャッスル", u"ドミール", u"ヴィレッジ",
+        u"号室",   u"号館",   u"階",         u"棟",       u"団地",       u"住宅",     u"社宅",
+        u"官舎",   u"#",      u"＃"};
+    return words;
+}
+
+const WordSet& wordsProse() {
+    static const WordSet words{u"。",     u"！",           u"？",         u"!",
+                               u"?",      u"ありがとう",   u"お願い",     u"申し上げ",
+                               u"いただ", u"致します",     u"いたします", u"ございます",
+                               u"ご確認", u"お問い合わせ", u"お問合せ",   u"下記",
+                               u"以下の", u"について",     u"ください",   u"下さい"};
+    return words;
+}
+
+const WordSet& wordsCompany() {
+    static const WordSet words{
+        u"株式会社", u"有限会社", u"合同会社", u"合資会社", u"合名会社", u"(株)",
+        u"（株）",   u"㈱",       u"(有)",     u"（有）",   u"㈲",       u"社団法人",
+        u"財団法人", u"医療法人", u"学校法人", u"宗教法人", u"NPO法人",  u"特定非営利活動法人",
+        u"事務所",   u"商店",     u"商会",     u"工房",     u"協会",     u"組合",
+        u"Inc.",     u"Co.,",     u"Ltd",      u"LLC",      u"御中",     u"法人"};
+    return words;
+}
+
+const WordSet& wordsOtherPart() {
+    static const WordSet words{u"商品",     u"注文内容",   u"注文明細", u"明細",       u"支払",
+                               u"決済",     u"配送方法",   u"配送情報", u"お届け日",   u"希望日",
+                               u"時間帯",   u"備考",       u"連絡事項", u"問い合わせ", u"問合せ",
+                               u"ショップ", u"店舗",       u"販売",     u"合計",       u"金額",
+                               u"ポイント", u"クーポン",   u"ご案内",   u"お知らせ",   u"注意",
+                               u"特記事項", u"メッセージ", u"のし",     u"ラッピング", u"領収",
+                               u"数量",     u"希望"};
+    return words;
+}
+
+const WordSet& wordsOrganisation() {
+    static const WordSet words{u"病院",   u"医院",     u"クリニック", u"保育園",
+                               u"幼稚園", u"こども園", u"学校",       u"大学",
+                               u"役場",   u"役所",     u"老人ホーム", u"施設"};
+    return words;
+}
+
+const WordSet& wordsItemWords() {
+    static const WordSet words{u"数量", u"単価", u"税込", u"税抜", u"小計",
+                               u"合計", u"送料", u"¥",    u"￥"};
+    return words;
+}
+
+const WordSet& wordsCollection() {
+    static const WordSet words{u"局留",       u"局止",       u"私書箱", u"営業所留", u"営業所止",
+                               u"センター留", u"センター止", u"支店留", u"支店止",   u"留置"};
+    return words;
 }
 
 }  // namespace
@@ -203,14 +264,7 @@ bool hasBuildingWord(QStringView text) {
     if (t.size() > 1 && containsAny(t.sliced(1), {u"荘", u"寮"})) {
         return true;
     }
-    return containsAny(
-        t, {u"ビル",     u"ﾋﾞﾙ",        u"マンション", u"ﾏﾝｼｮﾝ",      u"ハイツ",   u"ﾊｲﾂ",
-            u"コーポ",   u"ｺｰﾎﾟ",       u"メゾン",     u"ﾒｿﾞﾝ",       u"アパート", u"レジデンス",
-            u"タワー",   u"ハウス",     u"ヒルズ",     u"コート",     u"パレス",   u"プラザ",
-            u"ガーデン", u"テラス",     u"ヴィラ",     u"シティ",     u"ハイム",   u"カーサ",
-            u"フラット", u"キャッスル", u"ドミール",   u"ヴィレッジ", u"号室",     u"号館",
-            u"階",       u"棟",         u"団地",       u"住宅",       u"社宅",     u"官舎",
-            u"#",        u"＃"});
+    return wordsBuilding().foundIn(t);
 }
 
 bool isKanaOnly(QStringView text) {
@@ -234,11 +288,7 @@ bool isProse(QStringView text) {
     if (t.isEmpty()) {
         return false;
     }
-    if (containsAny(t, {u"。",     u"！",           u"？",         u"!",
-                        u"?",      u"ありがとう",   u"お願い",     u"申し上げ",
-                        u"いただ", u"致します",     u"いたします", u"ございます",
-                        u"ご確認", u"お問い合わせ", u"お問合せ",   u"下記",
-                        u"以下の", u"について",     u"ください",   u"下さい"})) {
+    if (wordsProse().foundIn(t)) {
         return true;
     }
     return endsWithAny(t, {u"ます", u"ました", u"ません", u"です", u"でした", u"以上", u"敬具"});
@@ -250,25 +300,20 @@ bool saysSameAsOrderer(QStringView text) {
 }
 
 bool looksLikeCompany(QStringView text) {
-    return containsAny(
-        text,
-        {u"株式会社", u"有限会社", u"合同会社", u"合資会社", u"合名会社", u"(株)",
-         u"（株）",   u"㈱",       u"(有)",     u"（有）",   u"㈲",       u"社団法人",
-         u"財団法人", u"医療法人", u"学校法人", u"宗教法人", u"NPO法人",  u"特定非営利活動法人",
-         u"事務所",   u"商店",     u"商会",     u"工房",     u"協会",     u"組合",
-         u"Inc.",     u"Co.,",     u"Ltd",      u"LLC",      u"御中",     u"法人"});
+    return wordsCompany().foundIn(text);
+}
+
+bool namesAnotherPart(QStringView text) {
+    return wordsOtherPart().foundIn(text);
 }
 
 bool looksLikeOrganisation(QStringView text) {
-    return looksLikeCompany(text) ||
-           containsAny(text, {u"病院", u"医院", u"クリニック", u"保育園", u"幼稚園", u"こども園",
-                              u"学校", u"大学", u"役場", u"役所", u"老人ホーム", u"施設"});
+    return looksLikeCompany(text) || wordsOrganisation().foundIn(text);
 }
 
 // What follows a number on an item's line: its price, its quantity or its pack.
 bool isItemLine(QStringView text) {
-    if (containsAny(text, {u"数量", u"単価", u"税込", u"税抜", u"小計", u"合計", u"送料",
-                           u"¥", u"￥"})) {
+    if (wordsItemWords().foundIn(text)) {
         return true;
     }
     for (qsizetype i = 1; i < text.size(); ++i) {
@@ -294,8 +339,7 @@ bool isItemLine(QStringView text) {
 }
 
 bool holdsForCollection(QStringView text) {
-    return containsAny(text, {u"局留", u"局止", u"私書箱", u"営業所留", u"営業所止",
-                              u"センター留", u"センター止", u"支店留", u"支店止", u"留置"});
+    return wordsCollection().foundIn(text);
 }
 
 bool looksLikeDepartment(QStringView text) {

@@ -44,6 +44,9 @@ bool saysSameAsOrderer(QStringView text);
 /// A company's name (株式会社, (株), 事務所, 御中 …).
 bool looksLikeCompany(QStringView text);
 
+/// Words of the other parts of a mail (商品, お支払, 備考, ご希望 …), never of a destination.
+bool namesAnotherPart(QStringView text);
+
 /// An organisation's name: a company's, or a hospital's, a school's, an office's, a home's.
 bool looksLikeOrganisation(QStringView text);
 

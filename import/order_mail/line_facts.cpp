@@ -12,7 +12,7 @@ namespace {
 qsizetype sentenceAddressEnd(QStringView text) {
     qsizetype end = text.size();
     for (const QStringView word : {u"まで", u"へ", u"宛", u"に送", u"にお", u"でお", u"で送",
-                                   u"です", u"。", u"、", u"!", u"！", u"と", u"に住"}) {
+                                   u"です", u"。", u"、", u"!", u"！"}) {
         const qsizetype at = text.indexOf(word);
         end = at >= 0 ? std::min(end, at) : end;
     }
@@ -109,6 +109,10 @@ bool LineFacts::organisation() const {
 
 bool LineFacts::department() const {
     return cached(department_, [&] { return looksLikeDepartment(rest_); });
+}
+
+bool LineFacts::otherPart() const {
+    return cached(otherPart_, [&] { return namesAnotherPart(rest_); });
 }
 
 bool LineFacts::digit() const {

@@ -33,6 +33,7 @@ public:
     bool company() const;         ///< a company's name (株式会社 …, 御中)
     bool organisation() const;    ///< a company's, a hospital's, a school's … name
     bool department() const;      ///< 営業部, 大阪支店
+    bool otherPart() const;       ///< a word of another part of the mail (商品, 備考 …)
     bool digit() const;           ///< holds a digit
     bool startsWithDigit() const;
     bool honorific() const;  ///< ends with 様, さま, 殿, 御中
@@ -52,8 +53,8 @@ private:
     QString zip_;
     QString rest_;
     QString tel_;
-    mutable std::optional<bool> sameAsOrderer_, prefectureOnly_, address_, building_,
-        buildingWord_, collection_, item_, prose_, kanaOnly_, company_, organisation_,
-        department_, honorific_;
+    mutable std::optional<bool> sameAsOrderer_, prefectureOnly_, address_, building_, buildingWord_,
+        collection_, item_, prose_, kanaOnly_, company_, organisation_, department_, honorific_,
+        otherPart_;
     mutable std::optional<QString> addressInSentence_;
 };

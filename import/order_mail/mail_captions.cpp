@@ -5,6 +5,7 @@
 
 #include "import/order_mail/caption_words.h"
 #include "import/order_mail/line_content.h"
+#include "import/order_mail/sentence_caption.h"
 #include "import/order_mail/telephone_text.h"
 
 namespace {
@@ -99,11 +100,6 @@ bool isSeparatorLine(QStringView key) {
     return marks >= 3;
 }
 
-bool takesSentenceValue(MailField field) {
-    return field == MailField::Name || field == MailField::PostalCode ||
-           field == MailField::Address || field == MailField::Telephone;
-}
-
 // A field caption ends where a separator, a qualifier in brackets or the line's end follows;
 // the number captions may run straight into their digits (TEL03-…, 〒100-…).
 bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetype end) {
@@ -133,10 +129,9 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
     if ((rest.startsWith(u"を") || rest.startsWith(u"は")) && takesSentenceValue(word.meaning)) {
         return true;
     }
-    const bool number = word.meaning == MailField::PostalCode ||
-                        word.meaning == MailField::Telephone ||
-                        word.meaning == MailField::SpareTelephone ||
-                        word.meaning == MailField::OrderNumber;
+    const bool number =
+        word.meaning == MailField::PostalCode || word.meaning == MailField::Telephone ||
+        word.meaning == MailField::SpareTelephone || word.meaning == MailField::OrderNumber;
     return number && (isAsciiDigit(key.at(end)) || key.at(end) == u'〒' || key.at(end) == u'+');
 }
 
@@ -156,41 +151,19 @@ struct FieldCaption {
     qsizetype end = 0;
 };
 
-// The value of a caption written in a sentence: "住所は東京都…1-1です", "名前は山田太郎で
-// お願いします"; empty when the sentence asks for it ("お名前を教えてください").
-std::optional<QString> sentenceValue(const MailLine& line, const FieldCaption& caption) {
-    const QStringView key = line.key;
-    if (caption.end >= key.size() || (key.at(caption.end) != u'は' && key.at(caption.end) != u'を')) {
-        return std::nullopt;
+// The end of "※必須", "*任意", "必須" at pos, or pos.
+qsizetype requirementMarkEnd(QStringView key, qsizetype pos) {
+    qsizetype end = pos;
+    if (end < key.size() && (key.at(end) == u'※' || key.at(end) == u'*')) {
+        ++end;
     }
-    const QStringView rest = key.sliced(caption.end + 1);
-    if (key.at(caption.end) == u'を') {
-        return isProse(rest) ? std::optional<QString>(QString()) : std::nullopt;
-    }
-    qsizetype end = rest.size();
-    for (const QStringView word : {u"です", u"でお", u"で送", u"にお", u"に送", u"まで", u"へ",
-                                   u"宛", u"。", u"、", u"!", u"になり", u"となり"}) {
-        const qsizetype at = rest.indexOf(word);
-        end = at >= 0 ? std::min(end, at) : end;
-    }
-    const QString value =
-        trimmedBlanks(QStringView(line.text).sliced(caption.end + 1, end)).toString();
-    const bool fits = [&] {
-        switch (caption.field) {
-            case MailField::PostalCode:
-                return leadingPostalCode(value, false).has_value();
-            case MailField::Telephone:
-                return findTelephone(value).has_value();
-            case MailField::Address:
-                return looksLikeAddress(value) || leadingPostalCode(value, false).has_value();
-            default:
-                return !value.isEmpty() && value.size() <= 20 && !hasDigit(value) &&
-                       !isProse(value) && !value.contains(u"の");
+    for (const QStringView word : {u"必須", u"任意"}) {
+        if (key.sliced(end).startsWith(word)) {
+            return end + word.size();
         }
-    }();
-    return fits ? std::optional<QString>(value) : std::nullopt;
+    }
+    return pos;
 }
-
 
 // A form's hint for its user: an example, or how to write the value.
 bool isHint(QStringView inside) {
@@ -240,6 +213,11 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         while (open < key.size() && isBlank(key.at(open))) {
             ++open;
         }
+        // "お名前 ※必須：", "電話番号 *任意:": a mark of the form before the separator.
+        if (const qsizetype mark = requirementMarkEnd(key, open); mark > open) {
+            caption.end = mark;
+            continue;
+        }
         if (open >= key.size() || !isOpeningBracket(key.at(open))) {
             return;
         }
@@ -259,6 +237,24 @@ void readQualifiers(QStringView key, FieldCaption& caption) {
         const bool hint = isHint(inside);
         if (inside.isEmpty() || (!hint && (hasDigit(inside) || !beforeValue))) {
             return;
+        }
+        // "郵便番号（例）123-4567：": the example runs up to the separator.
+        if (inside == u"例" || inside == u"例:") {
+            const QStringView after = key.sliced(close + 1);
+            qsizetype stop = 0;
+            while (stop < after.size() && isBlank(after.at(stop))) {
+                ++stop;
+            }
+            const qsizetype example = stop;
+            while (stop < after.size() && stop <= 14 && !isBlank(after.at(stop)) &&
+                   after.at(stop) != u':' && after.at(stop) != u'=' &&
+                   !isClosingBracket(after.at(stop))) {
+                ++stop;
+            }
+            if (stop > example && stop < after.size() && stop <= 14) {
+                caption.end = close + 1 + stop;
+                continue;
+            }
         }
         if (isReadingWord(inside)) {
             caption.field = MailField::Reading;
@@ -335,8 +331,9 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
 // says; nullopt when the sentence gives none and the line is no caption.
 std::optional<QString> fieldValue(const MailLine& line, const FieldCaption& caption) {
     const QStringView key = line.key;
-    if (caption.end < key.size() && (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
-        return sentenceValue(line, caption);
+    if (caption.end < key.size() &&
+        (key.at(caption.end) == u'は' || key.at(caption.end) == u'を')) {
+        return sentenceValue(line, caption.field, caption.end);
     }
     return valueFrom(line, skipSeparators(key, caption.end));
 }
@@ -353,25 +350,13 @@ QStringView decorationCore(QStringView key, qsizetype start) {
 
 // A short decorated line about another part of the mail.
 bool isSectionHeading(QStringView core) {
-    if (core.isEmpty() || core.size() > 20 || hasDigit(core) || core.contains(u':')) {
-        return false;
-    }
-    for (const QStringView word :
-         {u"商品",     u"注文内容",   u"注文明細",   u"明細",     u"支払",       u"決済",
-          u"配送方法", u"配送情報",   u"お届け日",   u"希望日",   u"時間帯",     u"備考",
-          u"連絡事項", u"問い合わせ", u"問合せ",     u"ショップ", u"店舗",       u"販売",
-          u"合計",     u"金額",       u"ポイント",   u"クーポン", u"ご案内",     u"お知らせ",
-          u"注意",     u"特記事項",   u"メッセージ", u"のし",     u"ラッピング", u"領収"}) {
-        if (core.contains(word)) {
-            return true;
-        }
-    }
-    return false;
+    return !core.isEmpty() && core.size() <= 20 && !hasDigit(core) && !core.contains(u':') &&
+           namesAnotherPart(core);
 }
 
 // Where the value after an unknown caption starts: after "word：", after a bracketed word at
 // the start (【word】, [word], ＜word＞), or at the end of a decorated word alone on its line.
-std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
+std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, bool asked) {
     const qsizetype colon = key.indexOf(u':', start);
     if (colon > start && colon - start <= 16 && !hasDigit(key.sliced(start, colon - start)) &&
         !isMailOrWeb(key.first(colon))) {
@@ -392,7 +377,13 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start) {
         }
     }
     const QStringView core = decorationCore(key, start);
-    const bool decorated = start > 0 && !trimmedBlanks(key.first(start)).isEmpty() &&
+    // A question of another part alone on its line ("ご希望の商品"): its answer follows.
+    if (!core.isEmpty() && core.size() <= 16 && !hasDigit(core) && namesAnotherPart(core) &&
+        !isProse(core)) {
+        return key.size();
+    }
+    // "A：サニータワー" is an answer, not a caption.
+    const bool decorated = start > 0 && !asked && !trimmedBlanks(key.first(start)).isEmpty() &&
                            !QStringView(u"(（").contains(key.at(start - 1));
     if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
         !core.contains(u' ') && !isProse(core)) {
@@ -417,7 +408,9 @@ CaptionedLine readCaption(const MailLine& line) {
         read.kind = Kind::Separator;
         return read;
     }
-    qsizetype start = skipLeading(key, skipQuestionMark(key, skipLeading(key, 0)));
+    const qsizetype lead = skipLeading(key, 0);
+    qsizetype start = skipLeading(key, skipQuestionMark(key, lead));
+    const bool asked = start != lead;  // after a question's or an answer's mark
     // A numbered list: "1. お名前：", "②ご住所：", "(3) 電話番号".
     if (const qsizetype numbered = skipLeading(key, skipEnumeration(key, start));
         numbered != start && (blockWordAt(key, numbered) || fieldCaptionAt(key, numbered, false))) {
@@ -467,7 +460,7 @@ CaptionedLine readCaption(const MailLine& line) {
         return read;
     }
     // A caption this reader does not know: "支払方法：…", "【市区町村以下】…", "▽配達メモ".
-    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start)) {
+    if (const std::optional<qsizetype> valueAt = unknownCaptionEnd(key, start, asked)) {
         read.kind = Kind::Field;
         read.field = MailField::Unknown;
         read.value = valueFrom(line, *valueAt);

@@ -46,11 +46,21 @@ OrderMailReading readLines(const QStringList& lines, qsizetype from, qsizetype t
     return readOrderMail(lines.mid(from, to - from).join(u'\n'));
 }
 
+// A heading or a caption whose value follows on the next lines: what follows belongs to it.
+bool waitsForValue(const QString& line) {
+    const CaptionedLine read = readCaption(mailLine(line));
+    return (read.kind == Kind::BlockHeading || read.kind == Kind::Field) && read.value.isEmpty();
+}
+
 // The mails of a text without form feeds.
 void splitPart(const QStringList& lines, QStringList& mails) {
     qsizetype start = 0;
+    bool waiting = false;  // the last line of text waits for its value
     for (qsizetype line = 1; line < lines.size(); ++line) {
-        if (!mayOpenMail(lines.at(line))) {
+        if (!lines.at(line - 1).trimmed().isEmpty()) {
+            waiting = waitsForValue(lines.at(line - 1));
+        }
+        if (waiting || !mayOpenMail(lines.at(line))) {
             continue;
         }
         const OrderMailReading before = readLines(lines, start, line);
@@ -64,7 +74,15 @@ void splitPart(const QStringList& lines, QStringList& mails) {
         if (!sameRecipient(further, before)) {
             continue;
         }
-        if (!readsComplete(readLines(lines, line, ahead))) {
+        const OrderMailReading next = readLines(lines, line, ahead);
+        if (!readsComplete(next)) {
+            continue;
+        }
+        // One block of each kind, the orderer's and the recipient's, are one mail's two blocks.
+        const bool oneKindEach = (before.recipientBlock != before.ordererBlock) &&
+                                 (next.recipientBlock != next.ordererBlock) &&
+                                 before.recipientBlock == next.ordererBlock;
+        if (oneKindEach) {
             continue;
         }
         mails.append(lines.mid(start, line - start).join(u'\n'));

@@ -6,10 +6,10 @@
 
 #include "import/order_mail/destination_block.h"
 #include "import/order_mail/line_content.h"
-#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_captions.h"
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/spreadsheet_row.h"
+#include "import/order_mail/telephone_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,9 +39,8 @@ bool isBracketedNote(const QString& value) {
 
 // "送り先は下の署名の住所でお願いします": the signature is the destination.
 bool asksForTheSignature(QStringView text) {
-    return text.contains(u"署名") &&
-           (text.contains(u"住所") || text.contains(u"送") || text.contains(u"届") ||
-            text.contains(u"宛"));
+    return text.contains(u"署名") && (text.contains(u"住所") || text.contains(u"送") ||
+                                      text.contains(u"届") || text.contains(u"宛"));
 }
 
 struct Segment {
@@ -235,6 +234,14 @@ const Segment* MailReader::firstOf(MailBlock block) const {
 
 OrderMailReading MailReader::reading() const {
     OrderMailReading reading;
+    for (const Segment& segment : segments_) {
+        // A heading over nothing ("お客様情報" over the recipient's and the orderer's) counts not.
+        const bool held = segment.destination.hasContent();
+        reading.recipientBlock =
+            reading.recipientBlock || (held && segment.block == MailBlock::Recipient);
+        reading.ordererBlock =
+            reading.ordererBlock || (held && segment.block == MailBlock::Orderer);
+    }
     if (toSignature_ && signature_.hasDestination()) {
         reading.order.destination = signature_.destination();
         reading.order.orderNumber = orderNumber_;
@@ -326,8 +333,9 @@ OrderMailReading readOrderMail(QStringView pasted) {
     }
     // A reply's quotation of an earlier mail (the shop's signature among it) counts only when
     // the reply itself names no destination.
-    const bool quotes = std::any_of(lines.begin(), lines.end(),
-                                    [](const MailLine& line) { return quoteLength(line.text) > 0; });
+    const bool quotes = std::any_of(lines.begin(), lines.end(), [](const MailLine& line) {
+        return quoteLength(line.text) > 0;
+    });
     QList<MailLine> own = lines;
     QList<MailLine> unquoted = lines;
     if (quotes) {

@@ -17,6 +17,9 @@ struct OrderMailReading {
     /// The recipient block said "the same as the orderer" (or was empty), so the orderer's
     /// block was read.
     bool recipientIsOrderer = false;
+    /// The text held a recipient's block, an orderer's block (with something in it).
+    bool recipientBlock = false;
+    bool ordererBlock = false;
     /// The text held no line at all: nothing was read and the fields stay as they are.
     bool noText = false;
 

@@ -227,7 +227,7 @@ bool DestinationBlock::takeDepartment(const LineFacts& line) {
 }
 
 bool DestinationBlock::takeNameLine(const LineFacts& line) {
-    if (line.digit() || line.rest().size() > kNameLimit / 2) {
+    if (line.digit() || line.rest().size() > kNameLimit / 2 || line.otherPart()) {
         return false;
     }
     takeName(line.rest(), Rank::Content);

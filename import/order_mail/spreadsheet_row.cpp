@@ -1,8 +1,8 @@
 #include "import/order_mail/spreadsheet_row.h"
 
 #include "import/order_mail/line_content.h"
-#include "import/order_mail/telephone_text.h"
 #include "import/order_mail/mail_captions.h"
+#include "import/order_mail/telephone_text.h"
 
 namespace {
 

@@ -55,13 +55,14 @@ QStringList digitGroups(QStringView text) {
     return groups;
 }
 
-// A number written without separators, hyphenated the common way: mobiles, IP and free-dial
-// numbers by their prefix, Tokyo and Osaka with two-digit area codes, the rest as 0AB-CDE-FGHI.
+// A number written without separators, hyphenated the common way: eleven digits (mobiles, IP
+// telephones) as 0A0-BCDE-FGHI, a free dial as 0120-ABC-DEF, Tokyo and Osaka with two-digit
+// area codes, the rest as 0AB-CDE-FGHI. The length of other area codes would take their table.
 QString hyphenated(const QString& digits) {
     const auto split = [&](qsizetype a, qsizetype b) {
         return digits.first(a) + u'-' + digits.sliced(a, b) + u'-' + digits.sliced(a + b);
     };
-    if (digits.startsWith(u"0120") || digits.startsWith(u"0800")) {
+    if (digits.startsWith(u"0120") && digits.size() == 10) {
         return split(4, 3);
     }
     if (digits.size() == 11) {
@@ -86,7 +87,7 @@ QString domesticForm(QStringView written, bool international) {
             groups.first().prepend(u'0');
         }
     }
-    if (groups.size() >= 3) {
+    if (groups.size() == 3) {
         return groups.join(u'-');
     }
     return hyphenated(groups.join(QString()));
@@ -112,9 +113,10 @@ std::optional<FoundValue> findTelephone(QStringView text) {
             if (isAsciiDigit(d)) {
                 ++digits;
             } else if (d == u' ') {
-                // One blank between two groups of digits.
-                if (end + 1 >= text.size() || !isAsciiDigit(text.at(end + 1)) ||
-                    !isAsciiDigit(text.at(end - 1))) {
+                // One blank between two groups of digits ("+81 (0)90" too).
+                if (end + 1 >= text.size() ||
+                    !(isAsciiDigit(text.at(end + 1)) || opensGroup(text.at(end + 1))) ||
+                    !(isAsciiDigit(text.at(end - 1)) || closesGroup(text.at(end - 1)))) {
                     break;
                 }
             } else if (opensGroup(d) || closesGroup(d)) {
@@ -143,13 +145,13 @@ std::optional<FoundValue> findTelephone(QStringView text) {
             const qsizetype length = national.size() - (national.startsWith(u'0') ? 1 : 0);
             fits = length == 9 || length == 10;
         }
-        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678.
-        constexpr qsizetype kLongestNumber = 22;
-        if (fits && end - i <= kLongestNumber &&
-            (end >= text.size() || !isAsciiDigit(text.at(end)))) {
+        // 10 or 11 digits with their separators: 090-1234-5678, (03)1234-5678, 03 1234 5678; a
+        // number written again the domestic way may have been written a little longer.
+        const bool rewritten = international || wide;
+        const qsizetype longest = rewritten ? 24 : 20;
+        if (fits && end - i <= longest && (end >= text.size() || !isAsciiDigit(text.at(end)))) {
             const QStringView written = text.sliced(i, end - i);
-            return FoundValue{international || wide ? domesticForm(written, international)
-                                                    : written.toString(),
+            return FoundValue{rewritten ? domesticForm(written, international) : written.toString(),
                               i, end};
         }
         i = end > i ? end - 1 : i;
@@ -167,7 +169,7 @@ bool isTelephoneLine(QStringView text) {
     QString words = outsideBrackets(rest);
     words.remove(u' ').remove(u'\u3000').remove(u':').remove(u'：').remove(u'/').remove(u'-');
     static const std::array<QStringView, 13> kTelephoneWords{
-        u"",     u"TEL",  u"Tel",  u"tel",  u"電話",   u"携帯", u"自宅",
+        u"",     u"TEL",  u"Tel",  u"tel",    u"電話", u"携帯", u"自宅",
         u"日中", u"代表", u"直通", u"連絡先", u"℡",    u"Phone"};
     for (const QStringView word : kTelephoneWords) {
         if (words == word) {

@@ -69,4 +69,3 @@ QString joinedBlank(const QStringList& parts) {
     }
     return present.join(u' ');
 }
-

@@ -294,6 +294,39 @@ TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {
     EXPECT_EQ(column(list, OrderListModel::Name), (QStringList{u"鈴木 一郎"_s, u"高橋 二郎"_s}));
 }
 
+// Mails as carts, forms and customers write them: a recipient block saying 同上, a signature the
+// customer asks for, a telephone with its area code in full-width brackets.
+TEST_F(OrderListWindowTest, PastedMailsOfRealStructuresGiveTheirDestinations) {
+    OrderListWindow& list = openList();
+    QStringList mails;
+    for (const QString& name :
+         {u"cart_confirmation_same_as_orderer"_s, u"customer_signature_requested"_s,
+          u"storefront_app_notice_mobile"_s}) {
+        mails.append(
+            QString::fromUtf8(contentOf(testDataPath(u"order_mails/"_s + name + u".txt"_s))));
+    }
+    QApplication::clipboard()->setText(mails.join(u"\f\n"_s));
+    whenModal<QDialog>([](QDialog& dialog) {
+        auto* text = dialog.findChild<QPlainTextEdit*>(u"Memo_Mails"_s);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"Button_Take"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(list.Button_Paste, Qt::LeftButton);
+    EXPECT_EQ(column(list, OrderListModel::Zip),
+              (QStringList{u"530-0012"_s, u"812-0026"_s, u"380-0836"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Address1),
+              (QStringList{u"大阪府大阪市北区芝田2-4-18"_s, u"福岡県福岡市博多区上川端町12-20"_s,
+                           u"長野県長野市南県町1082"_s}));
+    EXPECT_EQ(
+        column(list, OrderListModel::Address2),
+        (QStringList{u"グランメゾン芝田 803号室"_s, u"ふくやビル 5F"_s, u"コーポ南県 202"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Name),
+              (QStringList{u"松本 由紀子"_s, u"桑原 拓海"_s, u"佐野 里奈"_s}));
+    EXPECT_EQ(column(list, OrderListModel::Telephone),
+              (QStringList{u"06-6372-5500"_s, u"092-271-0000"_s, u"080-8843-3223"_s}));
+    EXPECT_EQ(list.Label_Summary->text(), u"貼り付けたテキストから 3件を読み込みました"_s);
+}
+
 TEST_F(OrderListWindowTest, PreviewShowsThePagesOfTheCheckedRows) {
     OrderListWindow& list = openList();
     openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));

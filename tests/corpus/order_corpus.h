@@ -120,6 +120,17 @@ private:
     CorpusText prefixedCaptions();
     CorpusText storefrontNotice();
 
+    // The layouts of real mails' harder parts (order_corpus_mail_layouts.cpp).
+    CorpusText internationalTelephone();
+    CorpusText hintedCaptions();
+    CorpusText questionAnswer();
+    CorpusText recipientSaysSame();
+    CorpusText signatureMail();
+    CorpusText itemsAfterRecipient();
+    CorpusText heldOrOrganisation();
+    CorpusText addressInSentence();
+    QString otherTelephone();
+
     const QList<PostalTown>& towns_;
     std::mt19937 random_;
     QString captionForm_;  ///< how this text writes a caption and its value

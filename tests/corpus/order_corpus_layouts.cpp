@@ -26,7 +26,15 @@ QStringList OrderCorpus::layouts() {
             u"one_line"_s,
             u"customer_mail"_s,
             u"prefixed_captions"_s,
-            u"storefront_notice"_s};
+            u"storefront_notice"_s,
+            u"international_telephone"_s,
+            u"hinted_captions"_s,
+            u"question_answer"_s,
+            u"recipient_says_same"_s,
+            u"signature_mail"_s,
+            u"items_after_recipient"_s,
+            u"held_or_organisation"_s,
+            u"address_in_sentence"_s};
 }
 
 CorpusText OrderCorpus::generate(const QString& layout) {
@@ -65,6 +73,22 @@ CorpusText OrderCorpus::generate(const QString& layout) {
         text = prefixedCaptions();
     } else if (layout == u"storefront_notice") {
         text = storefrontNotice();
+    } else if (layout == u"international_telephone") {
+        text = internationalTelephone();
+    } else if (layout == u"hinted_captions") {
+        text = hintedCaptions();
+    } else if (layout == u"question_answer") {
+        text = questionAnswer();
+    } else if (layout == u"recipient_says_same") {
+        text = recipientSaysSame();
+    } else if (layout == u"signature_mail") {
+        text = signatureMail();
+    } else if (layout == u"items_after_recipient") {
+        text = itemsAfterRecipient();
+    } else if (layout == u"held_or_organisation") {
+        text = heldOrOrganisation();
+    } else if (layout == u"address_in_sentence") {
+        text = addressInSentence();
     } else {
         text = oneLine();
     }

@@ -71,6 +71,12 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"Shipping"_s, {Neutral, Shipping, 0}},
         {u"受注番号"_s, {Neutral, OrderNumber, 0}},
         {u"order-id"_s, {Neutral, OrderNumber, 0}},
+        // What the customer asked of the delivery.
+        {u"お届け希望日"_s, {Neutral, DeliveryDate, 0}},
+        {u"配送希望日"_s, {Neutral, DeliveryDate, 0}},
+        {u"お届け時間帯"_s, {Neutral, DeliveryTime, 0}},
+        {u"配達希望時間帯"_s, {Neutral, DeliveryTime, 0}},
+        {u"delivery-time"_s, {Neutral, DeliveryTime, 0}},
         // Nothing an order needs.
         {u"送付先名字フリガナ"_s, {Recipient, None, 0}},
         {u"お届け先氏名(カナ)"_s, {Recipient, None, 0}},
@@ -81,7 +87,6 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"shipping-tax"_s, {Neutral, None, 0}},
         {u"合計金額"_s, {Neutral, None, 0}},
         {u"Total"_s, {Neutral, None, 0}},
-        {u"お届け希望日"_s, {Neutral, None, 0}},
         {u"商品番号"_s, {Neutral, None, 0}},
         {u"配送会社名"_s, {Neutral, None, 0}},
         {u"注文日時"_s, {Neutral, OrderDate, 0}},

@@ -495,8 +495,132 @@ TEST(OrderMailReader, SaysWhatItDidNotFind) {
     EXPECT_EQ(prose.notFound.size(), 4);
 }
 
+// Telephones written for abroad or with full-width brackets are written the domestic way;
+// other forms stay as written.
+TEST(OrderMailReader, WritesTelephonesTheDomesticWay) {
+    const std::pair<QString, QString> cases[] = {
+        {u"+81 90 1234 5678"_s, u"090-1234-5678"_s},
+        {u"+81-3-1234-5678"_s, u"03-1234-5678"_s},
+        {u"+819012345678"_s, u"090-1234-5678"_s},
+        {u"+81 (0)90-1234-5678"_s, u"090-1234-5678"_s},
+        {u"＋８１ ９０ １２３４ ５６７８"_s, u"090-1234-5678"_s},
+        {u"+81312345678"_s, u"03-1234-5678"_s},
+        {u"（080）8843-3223"_s, u"080-8843-3223"_s},
+        {u"03（1234）5678"_s, u"03-1234-5678"_s},
+        {u"（0422）12-3456"_s, u"0422-12-3456"_s},
+        {u"(03)1234-5678"_s, u"(03)1234-5678"_s},
+        {u"09012345678"_s, u"09012345678"_s},
+        // Too short, too long or too loosely written: no telephone.
+        {u"+81 90 1234 56"_s, QString()},
+        {u"03(-------3-1234-5678"_s, QString()},
+        {u"+81-9-0-1-2-3-4-5-6-7-8"_s, u"090-1234-5678"_s},
+        {u"+81 90 1234 56789"_s, QString()},
+    };
+    for (const auto& [written, domestic] : cases) {
+        EXPECT_EQ(readOrderMail(u"電話番号：%1"_s.arg(written)).order.destination.tel, domestic)
+            << written.toStdString();
+    }
+    // The fax and the emergency contact are not the addressee's number.
+    expectReadings({
+        {u"FAX：03-1111-2222\n電話：+81 90 1234 5678"_s, {{}, {}, {}, {}, u"090-1234-5678"_s}},
+        {u"緊急連絡先：03-1111-2222\n090-1234-5678"_s, {{}, {}, {}, {}, u"090-1234-5678"_s}},
+        {u"緊急連絡先：03-1111-2222"_s, {{}, {}, {}, {}, u"03-1111-2222"_s}},
+    });
+}
+
+// Forms' captions with hints and marks, and notices that ask a question and give the answer on
+// the next line.
+TEST(OrderMailReader, ReadsHintedCaptionsAndAnswersOnTheNextLine) {
+    const Destination expected{
+        u"301-0821"_s, u"茨城県龍ケ崎市佐貫町647"_s, {}, u"菊地 亮"_s, u"0297-62-0000"_s};
+    for (
+        const QString& text : {
+            u"お名前 ※必須：菊地 亮\n部署名（法人の方のみ）：\n郵便番号（例：123-4567）：3010821\n"
+            u"住所（都道府県から）：茨城県龍ケ崎市佐貫町647\n電話番号（半角）：0297-62-0000"_s,
+            u"お名前（必須）\t菊地 亮\n郵便番号（例）123-4567\t301-0821\n"
+            u"ご住所（番地まで）\t茨城県龍ケ崎市佐貫町647\n電話番号\t0297-62-0000"_s,
+            u"Q1. お名前\nA.\n菊地 亮\nQ2. 郵便番号\nA. 3010821\nQ3. ご住所\nA.\n"
+            u"茨城県龍ケ崎市佐貫町647\nQ4. 電話番号\nA. 0297-62-0000\nQ5. ご希望の商品\nA. セットA"_s,
+            u"お名前を教えてください\n菊地 亮\n\nお届け先の郵便番号を入力してください\n3010821\n\n"
+            u"お届け先のご住所をご記入ください\n茨城県龍ケ崎市佐貫町647\n\n"
+            u"お電話番号を入力してください\n0297-62-0000\n\nご希望の商品\nギフトセットA"_s,
+            u"住所は〒301-0821 茨城県龍ケ崎市佐貫町647です。\n名前は菊地 亮です。\n"
+            u"電話番号は0297-62-0000です。"_s,
+        }) {
+        EXPECT_EQ(readOrderMail(text).order.destination, expected) << text.toStdString();
+    }
+    // A sentence about the caption that names no value is no caption.
+    EXPECT_EQ(
+        readOrderMail(u"住所は下記の通りです。\n東京都千代田区千代田1-1"_s).order.destination.add1,
+        u"東京都千代田区千代田1-1"_s);
+}
+
+// A signature after "--" is the writer's, the destination only when the mail says so; a reply's
+// quotation counts only when the reply names no destination.
+TEST(OrderMailReader, TakesASignatureOnlyWhenAskedTo) {
+    const QString signature =
+        u"\n--\n中村 恵子\n〒060-0001 北海道札幌市中央区北一条西1-1\n090-1111-2222"_s;
+    const Destination writer{
+        u"060-0001"_s, u"北海道札幌市中央区北一条西1-1"_s, {}, u"中村 恵子"_s, u"090-1111-2222"_s};
+    const Destination body{
+        u"530-0001"_s, u"大阪府大阪市北区梅田1-2-3"_s, {}, u"鈴木 花子"_s, u"06-1234-5678"_s};
+    const QString bodyLines =
+        u"〒530-0001\n大阪府大阪市北区梅田1-2-3\n鈴木 花子 様\n06-1234-5678"_s;
+    expectReadings({
+        {u"以下へお願いします。\n"_s + bodyLines + signature, body},
+        {u"送り先は下の署名の住所でお願いします。"_s + signature, writer},
+        {u"北海道産 小豆 1kg 2袋\n署名の宛先に送ってください。"_s + signature, writer},
+        // Nothing else: the signature is all there is.
+        {u"注文します。"_s + signature, writer},
+        {u"送り先は以下です。\n"_s + bodyLines +
+             u"\n> 〒060-0001\n> 北海道札幌市中央区北一条西1-1\n> 中村 恵子\n> 090-1111-2222"_s,
+         body},
+        {u"> 〒530-0001\n> 大阪府大阪市北区梅田1-2-3\n> 鈴木 花子 様\n> 06-1234-5678\n\n了解です"_s,
+         body},
+    });
+}
+
+// The harder lines of customers' and shops' mails.
+TEST(OrderMailReader, TellsDestinationLinesFromTheirLookAlikes) {
+    expectReadings({
+        // A recipient block that points to the orderer, its fields left empty.
+        {u"【ご注文者】\nお名前：田中 一郎\n郵便番号：812-0011\n"
+         u"住所：福岡県福岡市博多区博多駅前1-2-3\n電話番号：092-123-4567\n"
+         u"【お届け先】（ご注文者と異なる場合）\nお名前：同上\n郵便番号：\n住所：\n電話番号："_s,
+         {u"812-0011"_s,
+          u"福岡県福岡市博多区博多駅前1-2-3"_s,
+          {},
+          u"田中 一郎"_s,
+          u"092-123-4567"_s}},
+        // A product that begins with a prefecture, an item table after the block.
+        {u"北海道産 小豆 1kg 2袋\n【お届け先】\n〒700-0822\n岡山県岡山市北区表町1-5-1\n"
+         u"西村 拓也 様\n086-231-4411\nT-300 岡山県産 白桃ジュース 2 2,160\nピオーネ ゼリー ×1"_s,
+         {u"700-0822"_s, u"岡山県岡山市北区表町1-5-1"_s, {}, u"西村 拓也"_s, u"086-231-4411"_s}},
+        // A building caption of its own kind, 宛 after the name.
+        {u"■お名前\n高橋 三郎 宛\n■郵便番号\n650-0001\n■住所\n兵庫県神戸市中央区加納町1-2\n"
+         u"■マンション等\nコーポ神戸201\n■電話番号\n078-123-4567"_s,
+         {u"650-0001"_s, u"兵庫県神戸市中央区加納町1-2"_s, u"コーポ神戸201"_s, u"高橋 三郎"_s,
+          u"078-123-4567"_s}},
+        // Held at the post office.
+        {u"郵便局留めでお願いします。\n〒100-8994\n東京都中央区八重洲1-5-3\n東京中央郵便局留め\n"
+         u"加藤 信二\n080-2345-6789"_s,
+         {u"100-8994"_s, u"東京都中央区八重洲1-5-3"_s, u"東京中央郵便局留め"_s, u"加藤 信二"_s,
+          u"080-2345-6789"_s}},
+        // An organisation over two lines, then the person.
+        {u"〒329-0433\n栃木県下野市薬師寺3311-1\n社会福祉法人 やまびこ会\n"
+         u"特別養護老人ホーム やまびこ苑\n大橋 隆之 様\n0285-44-0000"_s,
+         {u"329-0433"_s,
+          u"栃木県下野市薬師寺3311-1"_s,
+          {},
+          u"社会福祉法人 やまびこ会 特別養護老人ホーム やまびこ苑 大橋 隆之"_s,
+          u"0285-44-0000"_s}},
+    });
+}
+
 TEST(MailText, KeepsEveryLineWholeAndEveryCharacterSound) {
-    const QList<MailLine> lines = mailLines(u"a\r\nＴＥＬ：０３\u3000x\n\xD800" u"b\u0001"_s);
+    const QList<MailLine> lines = mailLines(
+        u"a\r\nＴＥＬ：０３\u3000x\n\xD800"
+        u"b\u0001"_s);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines.at(1).text, u"TEL：03\u3000x"_s);
     EXPECT_EQ(lines.at(1).key, u"TEL:03 x"_s);

@@ -47,7 +47,7 @@ check "package name $name" test "$(dpkg-deb --field "$deb" Package)" = "$name"
 check "version $version from the project" test "$(dpkg-deb --field "$deb" Version)" = "$version"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for loaded in fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core qt6-translations-l10n libcups2; do
+for loaded in fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core qt6-translations-l10n; do
     check "depends on $loaded, loaded at run time" depends_on "$loaded"
 done
 # Qt's plugins for the X11 and offscreen platforms and for CUPS printing, loaded at run time.
@@ -56,7 +56,8 @@ for plugin in platforms/libqxcb.so platforms/libqoffscreen.so printsupport/libcu
     check "depends on ${holder:-the package} holding the Qt plugin $plugin" depends_on "$holder"
 done
 # What dpkg-shlibdeps derives from the programs carries a least version.
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6network6 \
+    libcups2; do
     check "depends on $library, found in the programs" contains "$depends" "$library (>= "
 done
 description=$(dpkg-deb --field "$deb" Description)

@@ -1,0 +1,65 @@
+#include "cli/export_run.h"
+
+#include <vector>
+
+#include "app/sender_file.h"
+#include "carrier/carrier_export.h"
+#include "carrier/carrier_settings.h"
+#include "cli/export_options.h"
+#include "cli/order_input.h"
+#include "import/order_file_error.h"
+#include "platform/folder_file.h"
+#include "platform/ini_file.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QStringView kSettingsFile = u"rivo_Lbl_Post.ini";
+
+void write(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+Destination senderOf(const QString& folder, int tab) {
+    const AddressRecord sender = readSenderFile(fileInFolder(folder, senderFileName(tab)));
+    return {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+}
+
+}  // namespace
+
+int runExport(const ExportOptions& options, std::FILE* out, std::FILE* err) {
+    const OrderFile file = readOrderInput(options.input, options.mappingFile);
+    const QString fileName = inputName(options.input);
+    const CarrierSettings settings =
+        readCarrierSettings(IniFile(fileInFolder(options.folder, kSettingsFile.toString())));
+    const ExportLayout layout = exportLayoutNamed(options.format.value_or(settings.format));
+
+    ExportContext context;
+    context.sender = senderOf(options.folder, options.sender ? *options.sender - 1 : settings.senderTab);
+    context.shipDate = options.shipDate;
+    context.slipType = options.slipType.value_or(settings.slipType);
+    context.billingCode = settings.billingCode;
+    context.billingClass = settings.billingClass;
+    context.fareNumber = settings.fareNumber;
+    context.substitute = options.substitute || settings.substitute;
+
+    std::vector<QString> labels;
+    for (const int line : file.orderLines) {
+        labels.push_back(orderFileMessage(fileName, line, QString()).chopped(2));
+    }
+    const CarrierExport exported = exportOrders(layout, file.orders, labels, context);
+    std::fwrite(exported.bytes.constData(), 1, std::size_t(exported.bytes.size()), out);
+
+    QString report = u"%1: 書き出した注文 %2 件、書き出さなかった注文 %3 件\n"_s.arg(layout.name)
+                         .arg(exported.written.size())
+                         .arg(exported.leftOut);
+    for (const SkippedRow& row : file.skipped) {
+        report += u"  "_s + orderFileMessage(fileName, row.line, row.reason) + u'\n';
+    }
+    for (const QString& message : exported.messages) {
+        report += u"  "_s + message + u'\n';
+    }
+    write(err, report);
+    return exported.leftOut == 0 && file.skipped.empty() ? 0 : 2;
+}

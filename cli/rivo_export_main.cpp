@@ -1,0 +1,25 @@
+// rivo-export: a day's orders from a shop's CSV export (or rivo-transfer's JSON Lines) written
+// as a carrier's upload file, for its own label service. Needs no display.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "cli/export_options.h"
+#include "cli/export_run.h"
+#include "platform/app_error.h"
+#include "platform/japanese_translation.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    installJapaneseTranslation(application);
+    try {
+        const ExportOptions options = parseExportOptions(QCoreApplication::arguments());
+        if (options.help) {
+            std::fputs(exportUsage().toUtf8().constData(), stdout);
+            return 0;
+        }
+        return runExport(options, stdout, stderr);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "rivo-export: %s\n", error.message().toUtf8().constData());
+        return 1;
+    }
+}
