@@ -85,20 +85,20 @@ DestinationColumns destinationColumns(const std::vector<Column>& side) {
     }
     appendFirst(d.address2, positionsOf(side, Building));
     d.name = nameColumns(side);
-    // Numbered columns are the parts of one number (TEL1, TEL2, TEL3); unnumbered ones are
-    // whole numbers, the first given of which counts (電話番号, 携帯電話番号).
-    const std::vector<int> telephones = positionsOf(side, Telephone);
-    const bool inParts = std::all_of(side.begin(), side.end(), [](const Column& c) {
-        return c.meaning.role != Telephone || c.meaning.index > 0;
-    });
-    if (inParts || telephones.size() == 1) {
-        d.telephone = telephones;
+    // Numbered columns are the parts of one number (TEL1, TEL2, TEL3); unnumbered ones beside
+    // them or beside each other are whole numbers, the first given of which counts (電話番号,
+    // 携帯電話番号).
+    std::vector<int> unnumbered;
+    for (const int position : positionsOf(side, Telephone)) {
+        const auto column = std::find_if(side.begin(), side.end(), [position](const Column& c) {
+            return c.position == position;
+        });
+        (column->meaning.index > 0 ? d.telephone : unnumbered).push_back(position);
+    }
+    if (d.telephone.empty() && unnumbered.size() == 1) {
+        d.telephone = unnumbered;
     } else {
-        for (const Column& c : side) {
-            if (c.meaning.role == Telephone && c.meaning.index == 0) {
-                d.telephoneChoices.push_back(c.position);
-            }
-        }
+        d.telephoneChoices = unnumbered;
     }
     appendFirst(d.company, positionsOf(side, Company));
     return d;

@@ -19,7 +19,7 @@ struct DestinationColumns {
     /// One telephone number, or its parts.
     std::vector<int> telephone;
     /// Whole numbers of which the first one given counts (電話番号, 携帯電話番号), where the
-    /// telephone is not given in parts.
+    /// telephone or its parts are not given.
     std::vector<int> telephoneChoices;
     /// The recipient's company, put in front of the name.
     std::vector<int> company;

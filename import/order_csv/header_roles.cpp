@@ -101,15 +101,15 @@ private:
     mutable QStringList compared_;
 };
 
-const Words kRecipient{u"お届け先",   u"お届先",   u"届け先",    u"届先",     u"送付先",
-                       u"配送先",     u"発送先",   u"お送り先",  u"送り先",   u"宛先",
-                       u"あて先",     u"配達先",   u"納品先",    u"出荷先",   u"受取人",
-                       u"受け取り人", u"受取り人", u"お受取人",  u"受取者",   u"受け取り者",
-                       u"shipping",   u"ship",     u"recipient", u"delivery", u"destination",
-                       u"consignee"};
-const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者",  u"購入者",  u"ご請求先",
-                     u"請求先",   u"ご依頼主", u"依頼主",    u"billing", u"bill",
-                     u"buyer",    u"customer", u"purchaser", u"orderer"};
+const Words kRecipient{u"お届け先",   u"お届先",    u"届け先",      u"届先",      u"送付先",
+                       u"配送先",     u"発送先",    u"お送り先",    u"送り先",    u"宛先",
+                       u"あて先",     u"配達先",    u"納品先",      u"出荷先",    u"受取人",
+                       u"受け取り人", u"受取り人",  u"お受取人",    u"受取者",    u"受け取り者",
+                       u"shipping",   u"shipto",    u"ship",        u"recipient", u"receiver",
+                       u"delivery",   u"deliverto", u"destination", u"consignee"};
+const Words kOrderer{u"ご注文者", u"注文者",   u"ご購入者", u"購入者",    u"ご請求先",
+                     u"請求先",   u"ご依頼主", u"依頼主",   u"billing",   u"billto",
+                     u"bill",     u"buyer",    u"customer", u"purchaser", u"orderer"};
 // Words that name a side only in front of an address or name column: "発送電話番号" is the
 // recipient's, "受注名" the orderer's, but "発送日" and "受注日" are nobody's.
 const Words kRecipientPrefix{u"発送", u"配送", u"お届け", u"届け"};
@@ -365,6 +365,10 @@ HeaderMeaning headerMeaning(QStringView header) {
                 break;
             }
         }
+    }
+    // "お届け先様氏名", "ご注文者様電話番号".
+    if (side != HeaderSide::Neutral && rest.startsWith(u'様')) {
+        rest.remove(0, 1);
     }
     const HeaderRole role = roleOf(rest, whole);
     return {side, role, role == None ? 0 : indexIn(rest)};

@@ -1,6 +1,7 @@
 #include "import/order_csv/order_rows.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "import/order_csv/field_values.h"
@@ -213,6 +214,15 @@ std::optional<qint64> chargedAmount(const RowValues& row) {
     return price ? price : wholeNumber(row.subtotal);
 }
 
+// a + b, where b is given and the sum stays within the whole numbers that are added up.
+std::optional<qint64> sumWithin(qint64 a, std::optional<qint64> b) {
+    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 2;
+    if (!b || a > kLimit || a < -kLimit || *b > kLimit || *b < -kLimit) {
+        return std::nullopt;
+    }
+    return a + *b;
+}
+
 }  // namespace
 
 // What a row is to its order.
@@ -320,8 +330,9 @@ void OrderAssembler::add(const CsvRecord& row) {
             pending_->blankRows.push_back(std::move(values));
             break;
         case RowKind::Shipping:
-            if (const std::optional<qint64> amount = chargedAmount(values)) {
-                pending_->shippingRows = pending_->shippingRows.value_or(0) + *amount;
+            if (const std::optional<qint64> sum =
+                    sumWithin(pending_->shippingRows.value_or(0), chargedAmount(values))) {
+                pending_->shippingRows = sum;
             } else {
                 pending_->shippingRowsSummed = false;
             }

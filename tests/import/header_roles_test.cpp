@@ -126,6 +126,10 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"Order Notes"_s, {Neutral, None, 0}},
         {u"お問い合わせ番号"_s, {Neutral, None, 0}},
         {u"都道府県(ID)"_s, {Neutral, Prefecture, 0}},
+        {u"お届け先様氏名"_s, {Recipient, FullName, 0}},
+        {u"Ship To Name"_s, {Recipient, FullName, 0}},
+        {u"Bill To Phone"_s, {Orderer, Telephone, 0}},
+        {u"ご注文者様電話番号"_s, {Orderer, Telephone, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(headerMeaning(c.header), c.meaning) << c.header.toStdString();

@@ -401,6 +401,14 @@ TEST(ShopExportRows, APrefectureTheAddressRepeatsAndTwoWholeTelephones) {
         "東京都,東京都港区芝公園4-2-8,山田,03-3433-5111,090-1111-2222\n"
         "13,港区芝公園4-2-8,田中,,090-1111-2222\n"
         "JP-13,港区芝公園4-2-8,鈴木,03,3433-5111\n";
+    const QByteArray withMobile =
+        "住所,氏名,電話1,電話2,電話3,携帯電話\n"
+        "東京都港区芝公園4-2-8,山田,03,3433,5111,090-1111-2222\n"
+        "東京都港区芝公園4-2-8,田中,,,,090-1111-2222\n";
+    const OrderFile mobile = readOrderFile(withMobile, u"m.csv"_s, {});
+    ASSERT_EQ(mobile.orders.size(), 2u);
+    EXPECT_EQ(mobile.orders[0].destination.tel, u"03-3433-5111"_s);
+    EXPECT_EQ(mobile.orders[1].destination.tel, u"090-1111-2222"_s);
     const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
     ASSERT_EQ(file.orders.size(), 3u);
     for (const Order& o : file.orders) {
