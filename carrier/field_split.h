@@ -20,6 +20,8 @@ enum class WidthRule {
 struct FieldLimit {
     WidthRule rule = WidthRule::Mixed;
     int limit = 0;
+
+    bool operator==(const FieldLimit&) const = default;
 };
 
 /// The text written as the rule writes it (full- or half-width forms; half-width katakana

@@ -7,8 +7,10 @@
 #   FUZZ_FORK=N scripts/fuzz.sh ...         N fuzzing processes per target (default 1)
 #
 # Each target keeps what it finds in build/fuzz/corpus/<target> (its seeds in
-# tests/fuzz/corpus/<target> are read, never written), and its findings in
-# build/fuzz/findings/<target>/.
+# tests/fuzz/corpus/<target> are read, never written), and what this run found in
+# build/fuzz/findings/<target>/: crashes, leaks, time-outs and memory exhaustion count as
+# findings; inputs that only ran slowly (libFuzzer's slow-unit files, which a busy machine makes
+# too) are kept and listed, not counted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
@@ -37,6 +39,7 @@ extra_options() {
 out="$root/build/fuzz"
 pids=()
 for t in "${targets[@]}"; do
+    rm -rf "$out/findings/$t"
     mkdir -p "$out/corpus/$t" "$out/findings/$t"
     # shellcheck disable=SC2046
     nice -n 19 "$out/tests/fuzz/$t" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
@@ -57,11 +60,15 @@ for t in "${targets[@]}"; do
     else
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     fi
-    findings=$(find "$out/findings/$t" -type f | wc -l)
+    findings=$(find "$out/findings/$t" -type f ! -name 'slow-unit-*' | wc -l)
+    slow=$(find "$out/findings/$t" -type f -name 'slow-unit-*' | wc -l)
     found=$((found + findings))
-    printf '%s: %s runs, %d findings\n' "$t" "${runs:-?}" "$findings"
-    if [ "$findings" -gt 0 ]; then
-        find "$out/findings/$t" -type f -printf '  %p\n'
+    printf '%s: %s runs, %d findings, %d slow inputs\n' "$t" "${runs:-?}" "$findings" "$slow"
+    find "$out/findings/$t" -type f -printf '  %p\n'
+    if grep -q '^==[0-9]*==ERROR\|^SUMMARY: ' "$log" && [ "$findings" -eq 0 ]; then
+        # A sanitizer report without an artifact (a fork-mode job's) still counts.
+        found=$((found + 1))
+        echo "  a sanitizer reported an error: see $log"
     fi
 done
 [ "$found" -eq 0 ]
