@@ -98,16 +98,9 @@ void TForm_Main::checkPostalAgreement() {
     if (!CheckBox_ZipToAddress->isChecked()) {
         return;
     }
-    const QString address = Edit_Add1->text() + Edit_Add2->text();
-    QString warning;
-    if (!Edit_Zip->text().trimmed().isEmpty() && !address.trimmed().isEmpty()) {
-        const PostalCheck check =
-            checkPostalCode(AddressIndex::builtIn(), Edit_Zip->text(), address);
-        if (check.outcome == PostalCheck::Outcome::Disagrees ||
-            check.outcome == PostalCheck::Outcome::UnknownCode) {
-            warning = check.message();
-        }
-    }
+    // The same check as the order list's, so that the two never disagree about an address.
+    const QString warning =
+        postalDisagreement({Edit_Zip->text(), Edit_Add1->text(), Edit_Add2->text(), {}, {}});
     Label_PostalWarning->setText(warning);
     // A long meaning runs past the window's edge; the tip shows it whole.
     Label_PostalWarning->setToolTip(warning);

@@ -18,6 +18,7 @@
 #include "platform/folder_file.h"
 #include "platform/ini_file.h"
 #include "platform/safe_file_write.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -160,7 +161,7 @@ void OrderListWindow::trackingClick() {
         if (taken[i] == 0) {
             unmatched.append(u"%1 の %2 行目: 「%3」の注文が一覧にありません"_s.arg(name)
                                  .arg(issued[i].line)
-                                 .arg(issued[i].orderNumber));
+                                 .arg(quotedValue(issued[i].orderNumber)));
         } else {
             matched += taken[i];
         }

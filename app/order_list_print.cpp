@@ -6,6 +6,7 @@
 #include "app/order_list_window.h"
 #include "import/order_list/order_list_model.h"
 #include "print/order_batch.h"
+#include "print/print_job.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,7 +50,16 @@ void OrderListWindow::printClick() {
         return;
     }
     model_->markPrinted(rows);
-    Label_Summary->setText(u"%1件を印刷しました"_s.arg(result.pages));
+    QStringList notes(rows.size());
+    for (const auto& [order, texts] : result.overruns) {
+        notes[order] = overrunMessage(texts);
+    }
+    model_->setPrintNotes(rows, notes);
+    QString summary = u"%1件を印刷しました"_s.arg(result.pages);
+    if (!result.overruns.empty()) {
+        summary += u"。%1件は用紙に収まらない文字があります (要確認)"_s.arg(result.overruns.size());
+    }
+    Label_Summary->setText(summary);
 }
 
 void OrderListWindow::previewClick() {

@@ -33,11 +33,8 @@ void whenPostalIndexReady(QObject* context, std::function<void()> ready) {
 }
 
 QString postalDisagreement(const Destination& destination) {
-    if (destination.zip.isEmpty() || destination.add1.isEmpty()) {
-        return {};
-    }
-    const PostalCheck check = checkPostalCode(AddressIndex::builtIn(), destination.zip,
-                                              destination.add1 + destination.add2);
+    const PostalCheck check = checkPostalCodeOfLines(AddressIndex::builtIn(), destination.zip,
+                                                     destination.add1, destination.add2);
     return check.outcome == PostalCheck::Outcome::Disagrees ||
                    check.outcome == PostalCheck::Outcome::UnknownCode
                ? check.message()

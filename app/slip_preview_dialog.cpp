@@ -133,6 +133,13 @@ SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fi
     if (failure_) {
         std::rethrow_exception(failure_);
     }
+    // The operator sees before printing which texts would run off the paper.
+    if (!overrunLines_.isEmpty()) {
+        QStringList warnings{Label_SheetWarning->text()};
+        warnings.removeAll(QString());
+        Label_SheetWarning->setText((warnings + overrunLines_).join(u'\n'));
+        Label_SheetWarning->setVisible(true);
+    }
 }
 
 SlipPreviewDialog::~SlipPreviewDialog() {
@@ -151,11 +158,25 @@ void SlipPreviewDialog::paintSlip(QPrinter* device) {
     canvas.setForScaledReplay(true);
     canvas.Font() = startFont_;
     canvas.setBrushColor(startBrush_);
+    overrunLines_.clear();
     try {
         if (orders_.empty()) {
-            drawOnePageSlip(fields_, canvas);
+            const QString line = overrunMessage(drawOnePageSlip(fields_, canvas));
+            if (!line.isEmpty()) {
+                overrunLines_.append(line);
+            }
         } else {
-            drawOrderSlips(canvas, fields_, orders_, firstNumber_, {});
+            std::vector<std::pair<int, QStringList>> overruns;
+            drawOrderSlips(canvas, fields_, orders_, firstNumber_, {}, &overruns);
+            // A few pages are enough to show; the rest are counted.
+            constexpr std::size_t kPagesShown = 5;
+            for (std::size_t k = 0; k < overruns.size() && k < kPagesShown; ++k) {
+                overrunLines_.append(u"%1ページ目: %2"_s.arg(overruns[k].first + 1)
+                                         .arg(overrunMessage(overruns[k].second)));
+            }
+            if (overruns.size() > kPagesShown) {
+                overrunLines_.append(u"ほか %1 ページ"_s.arg(overruns.size() - kPagesShown));
+            }
         }
     } catch (...) {
         failure_ = std::current_exception();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QStringList>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -64,4 +65,6 @@ private:
     CanvasFont startFont_;
     QColor startBrush_;
     std::exception_ptr failure_;
+    // What the drawing found running off the paper, one line per slip.
+    QStringList overrunLines_;
 };

@@ -7,6 +7,7 @@
 #include "import/order_csv/csv_records.h"
 #include "platform/app_error.h"
 #include "platform/cp932.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -130,7 +131,8 @@ std::optional<LaidAddress> layAddress(const ExportLayout& layout, const QString&
     if (!addressLimits.empty()) {
         const std::optional<QStringList> parts = layOverFields({add1, add2}, addressLimits);
         if (!parts) {
-            problems.append(u"住所が欄に収まりません (%1)"_s.arg(add2.isEmpty() ? add1 : add1 + u' ' + add2));
+            problems.append(u"住所が欄に収まりません (%1)"_s.arg(
+                quotedValue(add2.isEmpty() ? add1 : add1 + u' ' + add2)));
             return std::nullopt;
         }
         laid.address.assign(parts->begin(), parts->end());
@@ -141,7 +143,7 @@ std::optional<LaidAddress> layAddress(const ExportLayout& layout, const QString&
         const std::optional<QStringList> parts =
             partName(name, companyLimits, columnLimit(layout, nameSource));
         if (!parts) {
-            problems.append(u"名前が欄に収まりません (%1)"_s.arg(name));
+            problems.append(u"名前が欄に収まりません (%1)"_s.arg(quotedValue(name)));
             return std::nullopt;
         }
         laid.company.assign(parts->begin(), parts->end() - 1);
@@ -163,7 +165,7 @@ QString fittedItem(const QString& item, FieldLimit limit, QStringList& notes) {
     while (!written.isEmpty() && !fitsField(written, limit)) {
         written.chop(written.size() >= 2 && written.back().isLowSurrogate() ? 2 : 1);
     }
-    notes.append(u"品名を「%1」に短くしました"_s.arg(written));
+    notes.append(u"品名を「%1」に短くしました"_s.arg(quotedValue(written)));
     return written;
 }
 
@@ -271,7 +273,8 @@ CarrierExport exportOrders(const ExportLayout& layout, std::span<const Order> or
             if (c.required && value->isEmpty()) {
                 sharedProblems.append(u"「%1」がありません"_s.arg(c.title));
             } else if (!fitsField(*value, c.limit)) {
-                sharedProblems.append(u"「%1」の「%2」が欄に収まりません"_s.arg(c.title, *value));
+                sharedProblems.append(
+                    u"「%1」の「%2」が欄に収まりません"_s.arg(c.title, quotedValue(*value)));
             }
         }
         shared.push_back(std::move(value));
@@ -302,11 +305,12 @@ CarrierExport exportOrders(const ExportLayout& layout, std::span<const Order> or
         }
         const QDate deliveryDate = orderDate(order.deliveryDate);
         if (!order.deliveryDate.trimmed().isEmpty() && !deliveryDate.isValid()) {
-            notes.append(u"お届け日「%1」が読めないため空けました"_s.arg(order.deliveryDate));
+            notes.append(u"お届け日「%1」が読めないため空けました"_s.arg(quotedValue(order.deliveryDate)));
         }
         const QString band = timeBandCode(order.deliveryTime);
         if (!order.deliveryTime.trimmed().isEmpty() && band.isEmpty()) {
-            notes.append(u"配達時間帯「%1」に当たる指定がないため空けました"_s.arg(order.deliveryTime));
+            notes.append(u"配達時間帯「%1」に当たる指定がないため空けました"_s.arg(
+                quotedValue(order.deliveryTime)));
         }
 
         QStringList fields;
@@ -340,7 +344,8 @@ CarrierExport exportOrders(const ExportLayout& layout, std::span<const Order> or
                 if (c.required && value.isEmpty()) {
                     problems.append(u"「%1」がありません"_s.arg(c.title));
                 } else if (!fitsField(value, c.limit)) {
-                    problems.append(u"「%1」の「%2」が欄に収まりません"_s.arg(c.title, value));
+                    problems.append(
+                        u"「%1」の「%2」が欄に収まりません"_s.arg(c.title, quotedValue(value)));
                 }
             }
             fields.append(value);

@@ -5,21 +5,12 @@
 
 #include "carrier/carrier_text.h"
 #include "import/address_split.h"
+#include "import/text_trim.h"
 
 namespace {
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
-QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front())) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && isBlank(text.back())) {
-        text.chop(1);
-    }
-    return text;
 }
 
 qsizetype codePointCount(QStringView text) {
@@ -83,7 +74,7 @@ public:
 
 private:
     QString piece(qsizetype from, qsizetype to, std::size_t field) const {
-        return writtenForm(trimmedBlanks(text_.sliced(from, to - from)), fields_[field].rule);
+        return writtenForm(TrimBlanks(text_.sliced(from, to - from)), fields_[field].rule);
     }
 
     bool fillFrom(std::size_t field, qsizetype from, QStringList& laid) {
@@ -154,9 +145,9 @@ std::optional<QStringList> layOverFields(const QStringList& parts,
     }
     QStringList given;
     for (const QString& part : parts) {
-        const QStringView trimmed = trimmedBlanks(part);
+        const QString trimmed = TrimBlanks(part);
         if (!trimmed.isEmpty()) {
-            given.append(trimmed.toString());
+            given.append(trimmed);
         }
     }
     // The parts one to a field, as the order has them, when they fit so.
@@ -186,7 +177,7 @@ std::optional<QStringList> layOverFields(const QStringList& parts,
 
 std::optional<QStringList> partName(QStringView name, std::span<const FieldLimit> companyFields,
                                     FieldLimit nameField) {
-    const QStringView trimmed = trimmedBlanks(name);
+    const QString trimmed = TrimBlanks(name);
     const QString whole = writtenForm(trimmed, nameField.rule);
     if (fitsField(whole, nameField)) {
         QStringList laid(qsizetype(companyFields.size()));
@@ -201,13 +192,13 @@ std::optional<QStringList> partName(QStringView name, std::span<const FieldLimit
         if (!isBlank(trimmed.at(i))) {
             continue;
         }
-        const QString tail = writtenForm(trimmedBlanks(trimmed.sliced(i + 1)), nameField.rule);
+        const QString tail =
+            writtenForm(TrimBlanks(QStringView(trimmed).sliced(i + 1)), nameField.rule);
         if (tail.isEmpty() || !fitsField(tail, nameField)) {
             continue;
         }
-        const QStringView head = trimmedBlanks(trimmed.first(i));
-        if (std::optional<QStringList> company =
-                layOverFields(QStringList{head.toString()}, companyFields)) {
+        const QString head = TrimBlanks(QStringView(trimmed).first(i));
+        if (std::optional<QStringList> company = layOverFields(QStringList{head}, companyFields)) {
             company->append(tail);
             return company;
         }

@@ -10,6 +10,7 @@
 #include "import/order_file_error.h"
 #include "platform/folder_file.h"
 #include "platform/ini_file.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +19,7 @@ namespace {
 constexpr QStringView kSettingsFile = u"rivo_Lbl_Post.ini";
 
 void write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
 }
 
 Destination senderOf(const QString& folder, int tab) {

@@ -1,11 +1,13 @@
 #include "cli/order_input.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <vector>
 
 #include "import/order_csv/column_mapping.h"
 #include "import/order_file_error.h"
 #include "platform/app_error.h"
+#include "platform/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,5 +42,21 @@ OrderFile readOrderInput(const QString& input, const std::optional<QString>& map
             throw AppError(error.message() + u"\n列の対応表は --mapping で指定します"_s);
         }
         throw;
+    }
+}
+
+OrderFileArguments orderFileArguments(const QCommandLineParser& parser,
+                                      const WorkingFolderOptions& folderOptions,
+                                      AppError (*usage)(const QString& problem)) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        throw usage(files.isEmpty() ? u"注文のファイル (標準入力なら -) を指定してください"_s
+                                    : u"注文のファイルはひとつだけ指定してください: %1"_s.arg(
+                                          files.join(u" "_s)));
+    }
+    try {
+        return {files.constFirst(), folderOptions.folder(parser)};
+    } catch (const AppError& error) {
+        throw usage(error.message());
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "import/text_fold.h"
+#include "cli/order_input.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
 #include "platform/working_folder.h"
@@ -107,18 +108,9 @@ PrintOptions parsePrintOptions(const QStringList& arguments) {
         return integerIn(u"first-number"_s, value, 0, kLargestDocumentNumber);
     });
 
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        throw usageError(files.isEmpty() ? u"注文のファイル (標準入力なら -) を指定してください"_s
-                                         : u"注文のファイルはひとつだけ指定してください: %1"_s.arg(
-                                               files.join(u" "_s)));
-    }
-    options.input = files.constFirst();
-    try {
-        options.folder = folderOptions.folder(parser);
-    } catch (const AppError& error) {
-        throw usageError(error.message());
-    }
+    const OrderFileArguments file = orderFileArguments(parser, folderOptions, usageError);
+    options.input = file.input;
+    options.folder = file.folder;
     return options;
 }
 

@@ -20,11 +20,13 @@
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/pack_printer_errors.h"
+#include "platform/shown_text.h"
 #include "platform/system_pack_printer.h"
 #include "print/invoice_layouts.h"
 #include "print/order_batch.h"
 #include "print/order_slip.h"
 #include "print/paper_kind.h"
+#include "print/print_job.h"
 #include "print/printer_registration.h"
 #include "print/registration_number.h"
 #include "print/slip_page.h"
@@ -43,8 +45,14 @@ private:
     QString path_;
 };
 
+// Whatever a message quotes of the files, the terminal is given no control character of it.
 void write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
+}
+
+// The progress line returns to its start to overwrite itself; it holds nothing of the files.
+void writeProgress(std::FILE* stream, int done, int total) {
+    std::fputs(u"\r印刷中 %1/%2"_s.arg(done).arg(total).toUtf8().constData(), stream);
 }
 
 AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
@@ -164,6 +172,15 @@ QString summary(const OrderFile& file, const QString& fileName, const BatchResul
             text += u"  "_s + orderFileMessage(fileName, note.line, note.text) + u'\n';
         }
     }
+    if (!result.overruns.empty()) {
+        text += u"用紙に収まらない文字: %1 件\n"_s.arg(result.overruns.size());
+        for (const auto& [order, texts] : result.overruns) {
+            text += u"  "_s +
+                    orderFileMessage(fileName, file.orderLines.at(std::size_t(order)),
+                                     overrunMessage(texts)) +
+                    u'\n';
+        }
+    }
     if (result.lastNumber) {
         text += u"最後の伝票番号: %1\n"_s.arg(*result.lastNumber);
     }
@@ -201,7 +218,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     hooks.cancelRequested = interruptRequested;
     if (terminal) {
         hooks.progress = [err](int done, int total) {
-            write(err, u"\r印刷中 %1/%2"_s.arg(done).arg(total));
+            writeProgress(err, done, total);
             std::fflush(err);
         };
     }

@@ -7,6 +7,7 @@
 #include "cli/export_run.h"
 #include "platform/app_error.h"
 #include "platform/japanese_translation.h"
+#include "platform/shown_text.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
         }
         return runExport(options, stdout, stderr);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-export: %s\n", error.message().toUtf8().constData());
+        std::fprintf(stderr, "rivo-export: %s\n",
+                     escapedControls(error.message(), true).toUtf8().constData());
         return 1;
     }
 }

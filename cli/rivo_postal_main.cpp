@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/app_error.h"
+#include "platform/shown_text.h"
 #include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
@@ -116,7 +117,8 @@ int main(int argc, char* argv[]) {
     try {
         checkFolderOptions(folderArguments);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-postal: %s\n", error.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "rivo-postal: %s\n",
+                     escapedControls(error.message(), true).toLocal8Bit().constData());
         return kUsage;
     }
     QFile output;

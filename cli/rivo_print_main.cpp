@@ -10,6 +10,7 @@
 #include "platform/command_line_qt.h"
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
+#include "platform/shown_text.h"
 
 int main(int argc, char* argv[]) {
     prepareCommandLineQt();
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
         }
         return runPrint(options, stdout, stderr);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-print: %s\n", error.message().toUtf8().constData());
+        std::fprintf(stderr, "rivo-print: %s\n",
+                     escapedControls(error.message(), true).toUtf8().constData());
         return 1;
     }
 }

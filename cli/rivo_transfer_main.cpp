@@ -18,6 +18,7 @@
 #include "platform/command_line_qt.h"
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
+#include "platform/shown_text.h"
 #include "platform/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
         // of the package checks it.
         folderOptions.folder(commandLine);
     } catch (const AppError& error) {
-        std::fprintf(stderr, "rivo-transfer: %s\n", error.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "rivo-transfer: %s\n",
+                     escapedControls(error.message(), true).toLocal8Bit().constData());
         return kBadCommandLine;
     }
     installFontSubstitutions();

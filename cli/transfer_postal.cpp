@@ -5,7 +5,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 QString postalCheckWord(const AddressIndex& index, const Destination& destination) {
-    switch (checkPostalCode(index, destination.zip, destination.add1 + destination.add2).outcome) {
+    switch (
+        checkPostalCodeOfLines(index, destination.zip, destination.add1, destination.add2).outcome) {
         case PostalCheck::Outcome::Agrees:
             return u"ok"_s;
         case PostalCheck::Outcome::Disagrees:

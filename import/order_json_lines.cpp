@@ -2,8 +2,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,17 +36,22 @@ OrderFile readOrderJsonLines(QStringView text, const QString& fileName) {
         };
         const QJsonValue message = object.value(u"message"_s);
         if (message.isString()) {
-            file.skipped.push_back({line, message.toString()});
+            file.skipped.push_back({line, quotedValue(message.toString())});
             continue;
         }
         Order order;
         order.destination = {text(u"zip"_s), text(u"add1"_s), text(u"add2"_s), text(u"name"_s),
                              text(u"tel"_s)};
-        if (order.destination.add1.isEmpty() && order.destination.add2.isEmpty()) {
+        Destination& to = order.destination;
+        if (to.add1.isEmpty() && to.add2.isEmpty()) {
             file.skipped.push_back({line, u"住所がありません"_s});
             continue;
         }
-        if (order.destination.name.trimmed().isEmpty()) {
+        // As a shop's export: an address given only on the second line prints on the first.
+        if (to.add1.isEmpty()) {
+            std::swap(to.add1, to.add2);
+        }
+        if (to.name.trimmed().isEmpty()) {
             file.skipped.push_back({line, u"氏名がありません"_s});
             continue;
         }

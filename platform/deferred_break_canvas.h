@@ -10,6 +10,10 @@ class DeferredBreakCanvas final : public PageCanvas {
 public:
     explicit DeferredBreakCanvas(PageCanvas& target) : target_(target) {}
 
+    std::optional<double> TextWidth(const CanvasFont& font, const QString& text) const override {
+        return target_.TextWidth(font, text);
+    }
+    std::optional<int> PageRight() const override { return target_.PageRight(); }
     void TextOut(int x, int y, const QString& text) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;

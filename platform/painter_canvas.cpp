@@ -4,11 +4,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/pack_printer_errors.h"
@@ -19,12 +21,20 @@ PainterCanvas::PainterCanvas(std::function<void()> newPage) : newPage_(std::move
 
 void PainterCanvas::attach(QPainter* painter, int fontDpiY) {
     painter_ = painter;
+    device_ = painter->device();
     fontDpiY_ = fontDpiY;
     position_ = {};
 }
 
 void PainterCanvas::detach() {
     painter_ = nullptr;
+    device_ = nullptr;
+}
+
+void PainterCanvas::measureOn(const QPaintDevice* device, int fontDpiY) {
+    painter_ = nullptr;
+    device_ = device;
+    fontDpiY_ = fontDpiY;
 }
 
 int PainterCanvas::emHeight(int points, int dpi) {
@@ -64,22 +74,64 @@ QPainter& PainterCanvas::painter() const {
     return *painter_;
 }
 
+QFont PainterCanvas::deviceFont(const CanvasFont& font) const {
+    QFont face(font.Name);
+    face.setPixelSize(std::max(1, emHeight(font.Size, fontDpiY_)));
+    face.setBold(font.Style == FontStyle::Bold);
+    // Glyphs stand at their own advances, as a plain text output on a printer does.
+    face.setKerning(false);
+    return face;
+}
+
+std::optional<double> PainterCanvas::TextWidth(const CanvasFont& font, const QString& text) const {
+    if (device_ == nullptr) {
+        return std::nullopt;
+    }
+    return QFontMetricsF(deviceFont(font), device_).horizontalAdvance(text);
+}
+
+std::optional<int> PainterCanvas::PageRight() const {
+    if (device_ == nullptr) {
+        return std::nullopt;
+    }
+    // A PDF's page is whole points wide, which may end a fraction of a point before the
+    // paper's own width in dots.
+    int right = device_->width();
+    if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device_)) {
+        const int points = paged->pageLayout().paintRectPoints().width();
+        right =
+            std::min(right, static_cast<int>(std::floor(points * device_->logicalDpiX() / 72.0)));
+    }
+    return right;
+}
+
 void PainterCanvas::TextOut(int x, int y, const QString& text) {
     QPainter& device = painter();
-    QFont font(Font().Name);
-    font.setPixelSize(std::max(1, emHeight(Font().Size, fontDpiY_)));
-    font.setBold(Font().Style == FontStyle::Bold);
-    // Glyphs stand at their own advances, as a plain text output on a printer does.
-    font.setKerning(false);
+    const QFont font = deviceFont(Font());
     const QFontMetrics metrics(font, device.device());
-    const int width = metrics.horizontalAdvance(text);
+    const int fullWidth = metrics.horizontalAdvance(text);
+    const int widthPerMille = std::clamp(Font().WidthPerMille, 1, 1000);
+    const int width = widthPerMille == 1000
+                          ? fullWidth
+                          : static_cast<int>(std::ceil(fullWidth * widthPerMille / 1000.0));
 
     device.fillRect(QRect(x, y, width, metrics.height()), BrushColor());
     device.setFont(font);
     device.setPen(Font().Color);
-    device.drawText(QPoint(x, y + metrics.ascent()), text);
+    QPoint baseline(x, y + metrics.ascent());
+    if (widthPerMille != 1000) {
+        // Condensed from the text's own start, so that it begins where the layout puts it.
+        device.save();
+        device.translate(baseline);
+        device.scale(widthPerMille / 1000.0, 1.0);
+        baseline = {};
+    }
+    device.drawText(baseline, text);
     if (forScaledReplay_ && font.bold()) {
-        drawSyntheticBold(device, font, QPointF(x, y + metrics.ascent()), text);
+        drawSyntheticBold(device, font, baseline, text);
+    }
+    if (widthPerMille != 1000) {
+        device.restore();
     }
     position_ = QPoint(x + width, y);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/page_canvas.h"
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 /// A page canvas that draws with a QPainter: on a printer, a PDF or an image alike.
@@ -18,6 +20,9 @@ public:
     void attach(QPainter* painter, int fontDpiY);
     /// Stops drawing; the font and brush settings stay for the next attach.
     void detach();
+    /// Measures texts and the page on device, with font sizes as attach makes them, while
+    /// nothing is drawn (a job kept to be drawn later); attach and detach end it.
+    void measureOn(const QPaintDevice* device, int fontDpiY);
 
     /// Draws for a picture that is shown at a smaller scale (the preview) as the page prints:
     /// a bold that the face lacks, which the PDF the printers receive draws twice, half the
@@ -28,6 +33,8 @@ public:
     /// The em height in dots of a font of the given size in points, rounded to nearest.
     static int emHeight(int points, int dpi);
 
+    std::optional<double> TextWidth(const CanvasFont& font, const QString& text) const override;
+    std::optional<int> PageRight() const override;
     void TextOut(int x, int y, const QString& text) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -35,9 +42,11 @@ public:
 
 private:
     QPainter& painter() const;
+    QFont deviceFont(const CanvasFont& font) const;
 
     std::function<void()> newPage_;
     QPainter* painter_ = nullptr;
+    const QPaintDevice* device_ = nullptr;
     int fontDpiY_ = 0;
     bool forScaledReplay_ = false;
     QPoint position_;

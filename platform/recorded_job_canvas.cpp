@@ -6,15 +6,26 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void RecordedJobCanvas::start() {
+void RecordedJobCanvas::start(const PageCanvas* measure) {
     steps_.clear();
+    measure_ = measure;
     recording_ = true;
 }
 
 void RecordedJobCanvas::discard() {
     // The memory of a long job goes with it.
     std::vector<Step>().swap(steps_);
+    measure_ = nullptr;
     recording_ = false;
+}
+
+std::optional<double> RecordedJobCanvas::TextWidth(const CanvasFont& font,
+                                                   const QString& text) const {
+    return measure_ == nullptr ? std::nullopt : measure_->TextWidth(font, text);
+}
+
+std::optional<int> RecordedJobCanvas::PageRight() const {
+    return measure_ == nullptr ? std::nullopt : measure_->PageRight();
 }
 
 int RecordedJobCanvas::pageCount() const {

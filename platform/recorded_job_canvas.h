@@ -15,8 +15,9 @@
 /// as on a printer without an open job, every operation raises EPackPrinter.
 class RecordedJobCanvas final : public PageCanvas {
 public:
-    /// Begins keeping a new job on its first page; whatever was kept before is dropped.
-    void start();
+    /// Begins keeping a new job on its first page; whatever was kept before is dropped. Texts
+    /// and the page are measured on measure (when given), the canvas the job will be drawn on.
+    void start(const PageCanvas* measure = nullptr);
     /// Drops what was kept and ends the recording.
     void discard();
     /// True between start and discard.
@@ -29,6 +30,8 @@ public:
     /// there and replay returns false.
     bool replay(PageCanvas& target, const std::function<bool()>& stopBetweenPages = {}) const;
 
+    std::optional<double> TextWidth(const CanvasFont& font, const QString& text) const override;
+    std::optional<int> PageRight() const override;
     void TextOut(int x, int y, const QString& text) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -48,5 +51,6 @@ private:
     void keep(Step step);
 
     std::vector<Step> steps_;
+    const PageCanvas* measure_ = nullptr;
     bool recording_ = false;
 };

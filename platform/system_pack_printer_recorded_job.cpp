@@ -23,7 +23,9 @@ const PaperSources& SystemPackPrinter::currentPaperSources() const {
 
 void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     job_ = openJob(title, pdfSuggestion);
-    recording_.start();
+    // Texts are measured on the device they will be drawn on, as a job drawn at once is.
+    canvas_.measureOn(printer_.get(), DPI().y);
+    recording_.start(&canvas_);
 }
 
 void SystemPackPrinter::Newpage() {
@@ -80,4 +82,5 @@ void SystemPackPrinter::Abort() {
     // Nothing has reached the device; the PDF spool file goes with the job.
     job_.reset();
     recording_.discard();
+    canvas_.detach();
 }

@@ -136,6 +136,24 @@ PostalCheck checkPostalCode(const AddressIndex& index, QStringView code, QString
     return check;
 }
 
+PostalCheck checkPostalCodeOfLines(const AddressIndex& index, QStringView code, QStringView line1,
+                                   QStringView line2) {
+    const QString together = line1.toString() + line2.toString();
+    PostalCheck check = checkPostalCode(index, code, together);
+    if (check.outcome != PostalCheck::Outcome::Disagrees) {
+        return check;
+    }
+    for (const QString& reading :
+         {line2.toString() + line1.toString(), line1.toString(), line2.toString()}) {
+        if (reading != together &&
+            checkPostalCode(index, code, reading).outcome == PostalCheck::Outcome::Agrees) {
+            check.outcome = PostalCheck::Outcome::Agrees;
+            return check;
+        }
+    }
+    return check;
+}
+
 QString PostalCheck::message() const {
     switch (outcome) {
         case Outcome::Disagrees: {

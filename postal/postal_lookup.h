@@ -45,3 +45,9 @@ struct PostalCheck {
 /// Disagrees only where the address rules out every town of the code: another city, another
 /// town, a 丁目 that the code's note does not list, or a building that has codes of its own.
 PostalCheck checkPostalCode(const AddressIndex& index, QStringView code, QStringView address);
+
+/// A code checked against an address given on two lines, which a transfer may hold either way
+/// round (a building line before the address line): it agrees when the lines read in either
+/// order, or either line alone, agree; otherwise the outcome of the lines in their order.
+PostalCheck checkPostalCodeOfLines(const AddressIndex& index, QStringView code, QStringView line1,
+                                   QStringView line2);

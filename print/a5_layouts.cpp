@@ -1,9 +1,13 @@
 #include "print/a5_layouts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/honorific.h"
 #include "platform/text_trim.h"
 #include "print/amount.h"
 #include "print/amount_format.h"
+#include "print/fitted_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -142,6 +146,26 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     return {};
 }
 
+namespace {
+
+bool isSenderText(A5Text text) {
+    return text == SenderName || text == SenderAddress1 || text == SenderAddress2 ||
+           text == SenderTelephone;
+}
+
+// The left edge in dots of the sender block's leftmost text; none is far right.
+int senderColumn(const std::vector<A5Row>& rows, const PageFrame& frame) {
+    int column = std::numeric_limits<int>::max();
+    for (const A5Row& row : rows) {
+        if (const auto* text = std::get_if<A5TextRow>(&row); text && isSenderText(text->text)) {
+            column = std::min(column, frame.toDots(text->x, text->y).x());
+        }
+    }
+    return column;
+}
+
+}  // namespace
+
 const std::vector<A5Layout>& a5Layouts() {
     static const std::vector<A5Layout> layouts{deliveryNote(), receipt()};
     return layouts;
@@ -161,13 +185,21 @@ QString slipAmountText(const QString& valueText, const NumberFormat& format) {
                              kSlipAmountWidth);
 }
 
-void drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields, const PageFrame& frame,
-                PageCanvas& canvas) {
+QStringList drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields,
+                       const PageFrame& frame, PageCanvas& canvas) {
+    const int nameEnd = std::min(senderColumn(rows, frame),
+                                 canvas.PageRight().value_or(std::numeric_limits<int>::max()));
+    QStringList overruns;
     for (const A5Row& row : rows) {
         if (const auto* text = std::get_if<A5TextRow>(&row)) {
             setFont(canvas, text->face, text->size, text->style);
             const QPoint at = frame.toDots(text->x, text->y);
-            canvas.TextOut(at.x(), at.y(), a5RowText(*text, fields));
+            if (text->text != DestinationName) {
+                canvas.TextOut(at.x(), at.y(), a5RowText(*text, fields));
+            } else if (!drawTextEndingBy(canvas, at.x(), at.y(), a5RowText(*text, fields),
+                                         nameEnd)) {
+                overruns.append(u"おなまえ"_s);
+            }
         } else {
             const auto& line = std::get<A5LineRow>(row);
             const QPoint from = frame.toDots(line.fromX, line.y);
@@ -176,6 +208,7 @@ void drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields, const 
             canvas.LineTo(to.x(), to.y());
         }
     }
+    return overruns;
 }
 
 void endA5Slip(PageCanvas& canvas) {
@@ -185,8 +218,9 @@ void endA5Slip(PageCanvas& canvas) {
     canvas.Newpage();
 }
 
-void drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
-                PageCanvas& canvas) {
-    drawA5Rows(layout.rows, fields, frame, canvas);
+QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                       PageCanvas& canvas) {
+    const QStringList overruns = drawA5Rows(layout.rows, fields, frame, canvas);
     endA5Slip(canvas);
+    return overruns;
 }

@@ -1,8 +1,11 @@
 #include "print/envelope_layouts.h"
 
+#include <limits>
+
 #include "platform/honorific.h"
 #include "platform/page_canvas.h"
 #include "platform/text_trim.h"
+#include "print/fitted_text.h"
 #include "print/page_frame.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -144,8 +147,40 @@ std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fiel
     return std::nullopt;
 }
 
-void drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields, const PageFrame& frame,
-                  PageCanvas& canvas) {
+QString envelopeTextName(EnvelopeText text) {
+    switch (text) {
+        case DestinationZip:
+        case MarkedDestinationZip:
+            return u"郵便番号"_s;
+        case DestinationAddress1:
+            return u"おところ①"_s;
+        case DestinationAddress2:
+            return u"おところ②"_s;
+        case DestinationName:
+            return u"おなまえ"_s;
+        case Item1:
+            return u"品名1"_s;
+        case Item2:
+            return u"品名2"_s;
+        case Item3:
+            return u"品名3"_s;
+        case SenderZip:
+            return u"ご依頼主の郵便番号"_s;
+        case SenderAddress1:
+            return u"ご依頼主のおところ①"_s;
+        case SenderAddress2:
+            return u"ご依頼主のおところ②"_s;
+        case SenderName:
+            return u"ご依頼主のおなまえ"_s;
+    }
+    return {};
+}
+
+QStringList drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields,
+                         const PageFrame& frame, PageCanvas& canvas) {
+    // Where the canvas does not know its page, nothing can pass its edge.
+    const int right = canvas.PageRight().value_or(std::numeric_limits<int>::max());
+    QStringList overruns;
     for (const EnvelopeRow& row : layout.rows) {
         const std::optional<QString> text = envelopeRowText(row.text, fields);
         if (!text) {
@@ -154,9 +189,12 @@ void drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields, const 
         canvas.Font().Name = faceName(row.face);
         canvas.Font().Size = row.size;
         const QPoint at = frame.toDots(row.x, row.y);
-        canvas.TextOut(at.x(), at.y(), *text);
+        if (!drawTextEndingBy(canvas, at.x(), at.y(), *text, right)) {
+            overruns.append(envelopeTextName(row.text));
+        }
     }
     if (layout.endsWithNewPage) {
         canvas.Newpage();
     }
+    return overruns;
 }

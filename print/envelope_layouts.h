@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,11 @@ const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind);
 /// The text a row prints for these fields; nothing when the row is left out.
 std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields);
 
-/// Draws the rows of layout in order, then the page break if the layout ends with one.
-void drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields, const PageFrame& frame,
-                  PageCanvas& canvas);
+/// The text's name as the operator knows its field ("おところ①").
+QString envelopeTextName(EnvelopeText text);
+
+/// Draws the rows of layout in order, then the page break if the layout ends with one. A text
+/// that would pass the page's right edge is condensed to end on it (drawTextEndingBy). Returns
+/// the names of the texts that pass it even so; empty when every text is on the page.
+QStringList drawEnvelope(const EnvelopeLayout& layout, const SlipFields& fields,
+                         const PageFrame& frame, PageCanvas& canvas);

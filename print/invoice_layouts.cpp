@@ -131,7 +131,8 @@ int invoiceSheetCount(std::size_t itemCount) {
     return sheets == 0 ? 1 : static_cast<int>(sheets);
 }
 
-void drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas) {
+QStringList drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas) {
+    QStringList overruns;
     const std::vector<A5Row> header = noteHeader();
     const int sheets = invoiceSheetCount(fields.invoice.items.size());
     for (int sheet = 0; sheet < sheets; ++sheet) {
@@ -149,9 +150,14 @@ void drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, PageCanva
         } else {
             rows.push_back(text(u"次頁に続きます"_s, Mincho, 9, R, 930, 508));
         }
-        drawA5Rows(rows, fields, frame, canvas);
+        for (const QString& overrun : drawA5Rows(rows, fields, frame, canvas)) {
+            if (!overruns.contains(overrun)) {
+                overruns.append(overrun);
+            }
+        }
         endA5Slip(canvas);
     }
+    return overruns;
 }
 
 InvoiceTotals receiptInvoiceTotals(const SlipFields& fields) {
@@ -165,7 +171,8 @@ InvoiceTotals receiptInvoiceTotals(const SlipFields& fields) {
     return invoiceTotals({whole}, {}, invoice.rounding);
 }
 
-void drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas) {
+QStringList drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame,
+                               PageCanvas& canvas) {
     const NumberFormat& format = fields.numberFormat;
     const InvoiceTotals totals = receiptInvoiceTotals(fields);
     SlipFields stated = fields;
@@ -186,7 +193,7 @@ void drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame, PageCa
         taxes.append(u"%1% %2"_s.arg(rate->ratePercent).arg(yenText(rate->tax, format)));
     }
     rows.push_back(text(u"うち消費税等 "_s + taxes.join(u", "_s), Mincho, 10, R, 800, y));
-    drawA5Rows(rows, stated, frame, canvas);
+    const QStringList overruns = drawA5Rows(rows, stated, frame, canvas);
 
     const Amount tax{totals.standard.tax.tenThousandths + totals.reduced.tax.tenThousandths};
     if (revenueStampYen(totals.total, tax) > 0) {
@@ -194,4 +201,5 @@ void drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame, PageCa
         drawA5Rows({text(u"収入印紙"_s, Mincho, 9, R, 1125, 160)}, stated, frame, canvas);
     }
     endA5Slip(canvas);
+    return overruns;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "print/slip_fields.h"
 
 class PageCanvas;
@@ -15,14 +17,16 @@ int invoiceSheetCount(std::size_t itemCount);
 /// addressee, sender block, date and number with its rules, the registration number under the
 /// sender, one row per item (※ on reduced-rate items), and on the last sheet the shipping, the
 /// tax-inclusive total and tax of each rate and the total. Items beyond a sheet continue on the
-/// next; every sheet ends with a page break, as the plain note does.
-void drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas);
+/// next; every sheet ends with a page break, as the plain note does. Returns the texts that do
+/// not fit, as drawA5Slip does.
+QStringList drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas);
 
 /// Draws the receipt as a simplified qualified invoice: the plain receipt with the
 /// registration number, the amount of each rate and the tax it contains, and a box for the
 /// revenue stamp when the amount without its tax needs one; ends with a page break. Without
 /// items the receipt's own amount counts at the standard rate.
-void drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame, PageCanvas& canvas);
+QStringList drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame,
+                               PageCanvas& canvas);
 
 /// The totals the invoice-form receipt states for these fields.
 InvoiceTotals receiptInvoiceTotals(const SlipFields& fields);

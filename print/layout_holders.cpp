@@ -5,24 +5,25 @@
 #include "print/invoice_layouts.h"
 #include "print/page_frame.h"
 
-void TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+QStringList TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
     if (const EnvelopeLayout* layout = findEnvelopeLayout(fields.paperKind)) {
-        drawEnvelope(*layout, fields, frame, canvas);
+        return drawEnvelope(*layout, fields, frame, canvas);
     }
+    return {};
 }
 
-void TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
+QStringList TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
     const A5Layout* layout = findA5Layout(fields.paperKind);
     if (!layout) {
-        return;
+        return {};
     }
     if (!fields.invoice.on) {
-        drawA5Slip(*layout, fields, frame, canvas);
-    } else if (layout == &a5Layouts().front()) {
-        drawInvoiceNote(fields, frame, canvas);
-    } else {
-        drawInvoiceReceipt(fields, frame, canvas);
+        return drawA5Slip(*layout, fields, frame, canvas);
     }
+    if (layout == &a5Layouts().front()) {
+        return drawInvoiceNote(fields, frame, canvas);
+    }
+    return drawInvoiceReceipt(fields, frame, canvas);
 }

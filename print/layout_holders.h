@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "print/slip_fields.h"
 
 class PageCanvas;
@@ -9,8 +11,9 @@ class TPrn_d97_Dot {
 public:
     /// Sets up the page frame and draws the layout of fields.paperKind on the open job's page;
     /// a paper kind without an envelope or postcard layout draws nothing. Throws ConvertError
-    /// for an offset that is no integer, before anything is drawn.
-    void SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const;
+    /// for an offset that is no integer, before anything is drawn. Returns the names of the
+    /// texts that pass the page's edge (drawEnvelope).
+    QStringList SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const;
 };
 
 /// Holds the layout routine of the A5 delivery note and receipt.
@@ -18,8 +21,9 @@ class TPrn_A53_Dot {
 public:
     /// Sets up the page frame like SLIP97_Prn and draws the delivery note or the receipt,
     /// whichever fields.paperKind names, ending with a page break; another paper kind draws
-    /// nothing and breaks no page.
-    void SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const;
+    /// nothing and breaks no page. Returns the names of the texts that pass their end
+    /// (drawA5Slip).
+    QStringList SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const;
 };
 
 /// The two layout holders; they keep no state.

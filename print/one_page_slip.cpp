@@ -3,12 +3,13 @@
 #include "platform/deferred_break_canvas.h"
 #include "print/slip_page.h"
 
-void drawOnePageSlip(const SlipFields& fields, PageCanvas& canvas) {
+QStringList drawOnePageSlip(const SlipFields& fields, PageCanvas& canvas) {
     DeferredBreakCanvas oneSheet(canvas);
     // Layouts leave the style as the last job set it, so the drawing starts from the canvas's.
     oneSheet.Font() = canvas.Font();
     oneSheet.setBrushColor(canvas.BrushColor());
-    drawSlip(fields, oneSheet);
+    const QStringList overruns = drawSlip(fields, oneSheet);
     canvas.Font() = oneSheet.Font();
     canvas.setBrushColor(oneSheet.BrushColor());
+    return overruns;
 }

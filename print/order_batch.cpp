@@ -29,7 +29,8 @@ void requirePrintable(const QString& paperKind, int firstNumber, std::size_t cou
 }  // namespace
 
 bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vector<Order>& orders,
-                    int firstNumber, const BatchHooks& hooks) {
+                    int firstNumber, const BatchHooks& hooks,
+                    std::vector<std::pair<int, QStringList>>* overruns) {
     DeferredBreakCanvas pages(canvas);
     const int total = static_cast<int>(orders.size());
     for (int k = 0; k < total; ++k) {
@@ -40,7 +41,10 @@ bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vecto
         if (k > 0 && pages.heldBreaks() == 0) {
             pages.Newpage();
         }
-        drawSlip(orderSlipFields(base, orders[k], firstNumber + k), pages);
+        QStringList texts = drawSlip(orderSlipFields(base, orders[k], firstNumber + k), pages);
+        if (overruns != nullptr && !texts.isEmpty()) {
+            overruns->emplace_back(k, std::move(texts));
+        }
         if (hooks.progress) {
             hooks.progress(k + 1, total);
         }
@@ -66,8 +70,10 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
         result.canceled = true;
         return result;
     }
+    // Told only of a job that was printed.
+    std::vector<std::pair<int, QStringList>> overruns;
     try {
-        if (!drawOrderSlips(printer.Canvas(), fields, orders, firstNumber, hooks)) {
+        if (!drawOrderSlips(printer.Canvas(), fields, orders, firstNumber, hooks, &overruns)) {
             printer.Abort();
             result.canceled = true;
             return result;
@@ -81,6 +87,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
         throw;
     }
     result.pages = static_cast<int>(orders.size());
+    result.overruns = std::move(overruns);
     result.pdfFile = printer.savedPdfFile();
     if (isA5PaperKind(base.paperKind)) {
         result.lastNumber = firstNumber + result.pages - 1;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "import/order.h"
@@ -29,14 +31,19 @@ struct BatchResult {
     bool canceled = false;
     /// The file the job was saved in, on the PDF printer; empty otherwise.
     QString pdfFile;
+    /// The orders (by their position in the batch) with texts that run past their end even
+    /// condensed to half their width, and those texts' names (drawSlip).
+    std::vector<std::pair<int, QStringList>> overruns;
 };
 
 /// Draws one page per order on canvas with the layout of base.paperKind, order k with the
 /// fields orderSlipFields(base, orders[k], firstNumber + k): no page break before the first,
 /// exactly one between two orders, none after the last (the empty page the kaku and A5 layouts
-/// end with is left out). Returns false when cancelRequested stopped it part way.
+/// end with is left out). Returns false when cancelRequested stopped it part way. The orders
+/// whose texts run past their end are added to overruns, when given, as BatchResult holds them.
 bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vector<Order>& orders,
-                    int firstNumber, const BatchHooks& hooks);
+                    int firstNumber, const BatchHooks& hooks,
+                    std::vector<std::pair<int, QStringList>>* overruns = nullptr);
 
 /// Prints the orders as one job on the printer's current printer, titled as a single slip:
 /// with base's sender, offsets and paper kind, the resolution taken from the printer; on the PDF

@@ -27,23 +27,31 @@ void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString
     printer.BeginDoc(slipJobTitle(), pdfSuggestion);
 }
 
-QString printSlip(TPackPrinter& printer, const SlipFields& fields, const QString& pdfSuggestion) {
+SlipPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
+                      const QString& pdfSuggestion) {
     try {
         beginSlipJob(printer, fields.paperKind, pdfSuggestion);
     } catch (const EPackPrinterCanceled&) {
         return {};
     }
+    SlipPrinted printed;
     try {
         // The trailing empty page is the printer's affair on paper; a PDF leaves it out.
-        if (printer.pdfIsCurrent()) {
-            drawOnePageSlip(fields, printer.Canvas());
-        } else {
-            drawSlip(fields, printer.Canvas());
-        }
+        printed.overruns = printer.pdfIsCurrent() ? drawOnePageSlip(fields, printer.Canvas())
+                                                  : drawSlip(fields, printer.Canvas());
     } catch (...) {
         printer.Abort();
         throw;
     }
     printer.EndDoc();
-    return printer.savedPdfFile();
+    printed.pdfFile = printer.savedPdfFile();
+    return printed;
+}
+
+QString overrunMessage(const QStringList& overruns) {
+    if (overruns.isEmpty()) {
+        return {};
+    }
+    return u"用紙に収まりません: %1 (半分の幅に縮めても右端を越えます)"_s.arg(
+        overruns.join(u"、"_s));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "print/slip_fields.h"
 
@@ -19,11 +20,21 @@ void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind);
 /// operator declines to name the file, and as BeginDoc.
 void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion);
 
+/// What printing one slip did.
+struct SlipPrinted {
+    /// The PDF file written; empty for a system printer and when nothing was written.
+    QString pdfFile;
+    /// The texts that run past their end even condensed to half their width (drawSlip).
+    QStringList overruns;
+};
+
 /// Prints one slip as one job: opens it, runs the layout routine of the paper kind and closes it.
 /// The PDF printer's job holds just the drawn page, on the paper's own size; a system printer
 /// gets the layout's page break too. An error while drawing cancels the job and is thrown on; an
 /// error while opening it is thrown as it is, with nothing to cancel. The operator declining to
-/// name a PDF file ends it quietly. Returns the PDF file written; empty for a system printer and
-/// when nothing was written.
-QString printSlip(TPackPrinter& printer, const SlipFields& fields,
-                  const QString& pdfSuggestion = {});
+/// name a PDF file ends it quietly, with nothing written.
+SlipPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
+                      const QString& pdfSuggestion = {});
+
+/// The line that tells the operator which texts of a slip run off its paper; empty for none.
+QString overrunMessage(const QStringList& overruns);

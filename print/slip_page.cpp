@@ -8,10 +8,9 @@ bool isA5PaperKind(const QString& paperKind) {
     return paperKind == kinds.at(6) || paperKind == kinds.at(7);
 }
 
-void drawSlip(const SlipFields& fields, PageCanvas& canvas) {
+QStringList drawSlip(const SlipFields& fields, PageCanvas& canvas) {
     if (isA5PaperKind(fields.paperKind)) {
-        Prn_A53_Dot.SLIP_A53L_Prn(fields, canvas);
-    } else {
-        Prn_d97_Dot.SLIP97_Prn(fields, canvas);
+        return Prn_A53_Dot.SLIP_A53L_Prn(fields, canvas);
     }
+    return Prn_d97_Dot.SLIP97_Prn(fields, canvas);
 }

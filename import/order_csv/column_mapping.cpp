@@ -5,6 +5,7 @@
 
 #include "import/order_csv/csv_records.h"
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,12 +97,12 @@ private:
         }
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) {
-            throw error(line_, u"「キー=見出し」の形ではありません: %1"_s.arg(line));
+            throw error(line_, u"「キー=見出し」の形ではありません: %1"_s.arg(quotedValue(line)));
         }
         const QString key = line.first(equals).trimmed();
         const QString value = line.sliced(equals + 1).trimmed();
         if (value.isEmpty()) {
-            throw error(line_, u"%1 の見出しが空です"_s.arg(key));
+            throw error(line_, u"%1 の見出しが空です"_s.arg(quotedValue(key)));
         }
         open_ = true;
         if (key.compare(kHeadersKey, Qt::CaseInsensitive) == 0) {
@@ -110,7 +111,7 @@ private:
         }
         MappedField field;
         if (!fieldOf(key, field)) {
-            throw error(line_, u"知らないキーです: %1"_s.arg(key));
+            throw error(line_, u"知らないキーです: %1"_s.arg(quotedValue(key)));
         }
         current_.columns.emplace_back(field, value);
     }
@@ -205,8 +206,9 @@ ColumnPlan planFromMapping(const ColumnMapping& mapping, const QStringList& head
         if (column < 0) {
             throw OrderFileError(
                 Kind::Mapping,
-                orderFileMessage(fileName, headerLine,
-                                 u"対応表の見出し「%1」がこのファイルにありません"_s.arg(header)),
+                orderFileMessage(
+                    fileName, headerLine,
+                    u"対応表の見出し「%1」がこのファイルにありません"_s.arg(quotedValue(header))),
                 headers);
         }
         switch (field) {

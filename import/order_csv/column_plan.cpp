@@ -4,6 +4,7 @@
 
 #include "import/order_csv/header_roles.h"
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -131,11 +132,7 @@ bool namesAPerson(const Column& c) {
 }
 
 QString headerList(const QStringList& headers) {
-    QStringList quoted;
-    for (const QString& header : headers) {
-        quoted.append(u"「%1」"_s.arg(header));
-    }
-    return quoted.join(u'、');
+    return quotedValues(headers, u"「", u"」", u"、");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "import/text_fold.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,7 +46,8 @@ QStringList nonEmptyFolded(const QStringList& parts) {
 CheckedText formattedPostalCode(const QString& digits, const QString& original, bool restored) {
     const QString text = digits.first(3) + u'-' + digits.sliced(3);
     if (restored) {
-        return {text, u"郵便番号の先頭の 0 を補いました (%1 → %2)"_s.arg(original, text)};
+        return {text,
+                u"郵便番号の先頭の 0 を補いました (%1 → %2)"_s.arg(quotedValue(original), text)};
     }
     return {text, {}};
 }
@@ -86,7 +88,7 @@ CheckedText postalCodeText(const QStringList& parts) {
         return formattedPostalCode(digits, joined,
                                    texts.at(0).size() < 3 || texts.at(1).size() < 4);
     }
-    return {joined, u"郵便番号「%1」は 7 桁の数字ではありません"_s.arg(joined)};
+    return {joined, u"郵便番号「%1」は 7 桁の数字ではありません"_s.arg(quotedValue(joined))};
 }
 
 // A whole number written with blanks or brackets between its groups ("+81 90 1234 5678",
@@ -133,7 +135,8 @@ CheckedText telephoneText(const QStringList& parts) {
     }
     first.prepend(u'0');
     const QString text = texts.join(u'-');
-    return {text, u"電話番号の先頭の 0 を補いました (%1 → %2)"_s.arg(original, text)};
+    return {text, u"電話番号の先頭の 0 を補いました (%1 → %2)"_s.arg(quotedValue(original),
+                                                                     quotedValue(text))};
 }
 
 std::optional<QString> valueText(const QString& cell) {

@@ -8,6 +8,7 @@
 #include "import/order_csv/csv_records.h"
 #include "import/order_csv/order_rows.h"
 #include "import/order_file_error.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,12 +57,12 @@ ColumnPlan planFor(const QStringList& headers, const std::vector<CsvRecord>& fir
         if (mappings.empty()) {
             throw;
         }
-        throw OrderFileError(
-            Kind::Mapping,
-            orderFileMessage(fileName, headerLine,
-                             u"対応表に、このファイルの見出しに合うものが"
-                             u"ありません (見出し: %1)"_s.arg(headers.join(u"、"_s))),
-            error.headers(), error.firstRows());
+        throw OrderFileError(Kind::Mapping,
+                             orderFileMessage(fileName, headerLine,
+                                              u"対応表に、このファイルの見出しに合うものが"
+                                              u"ありません (見出し: %1)"_s.arg(
+                                                  quotedValues(headers, {}, {}, u"、"))),
+                             error.headers(), error.firstRows());
     }
 }
 

@@ -1,11 +1,14 @@
 #include "import/order_csv/order_rows.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/item_name_kind.h"
+#include "platform/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,18 +43,29 @@ std::optional<qint64> wholeNumber(const QString& value) {
     return number;
 }
 
-// The sum of the rows' values as a value text; empty when a row has none or one is no whole
-// number.
-QString sumOf(const std::vector<RowValues>& rows, QString RowValues::*field) {
-    qint64 sum = 0;
+// Sums that cannot overflow however many rows an order has; checked against kLargestAmount
+// before they become value texts.
+using Wide = __int128;
+
+// The largest whole amount a slip prints: its numbers are fixed point with four decimals in
+// 64 bits.
+constexpr qint64 kLargestAmount = std::numeric_limits<qint64>::max() / 10000;
+
+bool beyondPrinting(Wide value) {
+    return value > kLargestAmount || value < -kLargestAmount;
+}
+
+// The sum of the rows' values; nothing when a row has none or one is no whole number.
+std::optional<Wide> sumOf(const std::vector<RowValues>& rows, QString RowValues::*field) {
+    Wide sum = 0;
     for (const RowValues& row : rows) {
         const std::optional<qint64> value = wholeNumber(row.*field);
         if (!value) {
-            return QString();
+            return std::nullopt;
         }
         sum += *value;
     }
-    return QString::number(sum);
+    return sum;
 }
 
 QString firstOf(const std::vector<RowValues>& rows, QString RowValues::*field) {
@@ -64,17 +78,53 @@ QString firstOf(const std::vector<RowValues>& rows, QString RowValues::*field) {
 }
 
 // Σ quantity × unit price over the rows, for an order whose rows give no amount.
-QString sumOfProducts(const std::vector<RowValues>& rows) {
-    qint64 sum = 0;
+std::optional<Wide> sumOfProducts(const std::vector<RowValues>& rows) {
+    Wide sum = 0;
     for (const RowValues& row : rows) {
         const std::optional<qint64> quantity = wholeNumber(row.quantity);
         const std::optional<qint64> price = wholeNumber(row.unitPrice);
         if (!quantity || !price || row.quantity.size() + row.unitPrice.size() > kMaxSummedDigits) {
-            return QString();
+            return std::nullopt;
         }
-        sum += *quantity * *price;
+        sum += Wide(*quantity) * *price;
     }
-    return QString::number(sum);
+    return sum;
+}
+
+// The magnitude of a value text, its fraction counted as one more: enough to tell whether it
+// fits a slip's numbers. Texts with more digits than any amount has count as too large.
+Wide magnitudeAtMost(const QString& value) {
+    const QStringView number = QStringView(value).mid(value.startsWith(u'-') ? 1 : 0);
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? number : number.first(point);
+    constexpr Wide kTooLarge = Wide(kLargestAmount) + 1;
+    Wide magnitude = 0;
+    for (const QChar digit : whole) {
+        magnitude = std::min(kTooLarge, magnitude * 10 + (digit.unicode() - u'0'));
+    }
+    const QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
+    const bool inexact =
+        std::any_of(fraction.begin(), fraction.end(), [](QChar digit) { return digit != u'0'; });
+    return magnitude + (inexact ? 1 : 0);
+}
+
+// What a slip cannot print of the order's numbers, named for the operator (the amount it would
+// compute and the total included); empty when they all fit.
+QString tooLargeForSlip(const Order& order) {
+    for (const auto& [what, value] :
+         {std::pair{u"数量"_s, &order.quantity}, std::pair{u"単価"_s, &order.unitPrice},
+          std::pair{u"金額"_s, &order.amount}, std::pair{u"送料"_s, &order.shipping}}) {
+        if (beyondPrinting(magnitudeAtMost(*value))) {
+            return what;
+        }
+    }
+    const Wide amount = order.amount.isEmpty()
+                            ? magnitudeAtMost(order.quantity) * magnitudeAtMost(order.unitPrice)
+                            : magnitudeAtMost(order.amount);
+    if (beyondPrinting(amount)) {
+        return u"金額"_s;
+    }
+    return beyondPrinting(amount + magnitudeAtMost(order.shipping)) ? u"合計"_s : QString();
 }
 
 // The price of one item where a row gives only the amount of its items (Amazon's item-price)
@@ -115,7 +165,7 @@ RowValues rowValues(const QStringList& cells, const ColumnPlan& plan, QStringLis
         const QString cell = cellAt(cells, column);
         const std::optional<QString> text = valueText(cell);
         if (!text) {
-            notes.append(u"%1「%2」を数として読めません"_s.arg(what, cell));
+            notes.append(u"%1「%2」を数として読めません"_s.arg(what, quotedValue(cell)));
             return QString();
         }
         return *text;
@@ -159,7 +209,8 @@ void fillItems(Order& order, const QStringList& items, QStringList& notes) {
     for (qsizetype i = 0; i < items.size() && i < qsizetype(order.items.size()); ++i) {
         QString item = items.at(i);
         if (item.size() > kItemLength) {
-            notes.append(u"商品名を %1 文字に切り詰めました: %2"_s.arg(kItemLength).arg(item));
+            notes.append(
+                u"商品名を %1 文字に切り詰めました: %2"_s.arg(kItemLength).arg(quotedValue(item)));
             item.truncate(kItemLength);
         }
         order.items.at(i) = item;
@@ -172,26 +223,35 @@ void fillItems(Order& order, const QStringList& items, QStringList& notes) {
 
 // One row gives its values as they are. Over several rows the quantities and item amounts add
 // up, the unit price stays when all rows share it, and the order's amount and shipping come
-// from the first row that has them.
-void fillAmounts(Order& order, const std::vector<RowValues>& rows, QStringList& notes) {
+// from the first row that has them. Returns the sum too large for a slip, named for the
+// operator; empty when the sums fit.
+QString fillAmounts(Order& order, const std::vector<RowValues>& rows, QStringList& notes) {
     if (rows.size() == 1) {
         const RowValues& row = rows.front();
         order.quantity = row.quantity;
         order.unitPrice = row.unitPrice.isEmpty() ? unitPriceOf(row) : row.unitPrice;
         order.amount = row.subtotal.isEmpty() ? row.lineAmount : row.subtotal;
         order.shipping = row.shipping;
-        return;
+        return {};
     }
-    order.quantity = sumOf(rows, &RowValues::quantity);
+    const std::optional<Wide> quantity = sumOf(rows, &RowValues::quantity);
+    if (quantity && beyondPrinting(*quantity)) {
+        return u"数量の合計"_s;
+    }
+    order.quantity = quantity ? QString::number(qint64(*quantity)) : QString();
     const QString price = firstOf(rows, &RowValues::unitPrice);
     const bool onePrice = std::all_of(
         rows.begin(), rows.end(), [&price](const RowValues& r) { return r.unitPrice == price; });
     order.unitPrice = onePrice ? price : QString();
     order.amount = firstOf(rows, &RowValues::subtotal);
     if (order.amount.isEmpty()) {
-        order.amount = firstOf(rows, &RowValues::lineAmount).isEmpty()
-                           ? sumOfProducts(rows)
-                           : sumOf(rows, &RowValues::lineAmount);
+        const std::optional<Wide> amount = firstOf(rows, &RowValues::lineAmount).isEmpty()
+                                               ? sumOfProducts(rows)
+                                               : sumOf(rows, &RowValues::lineAmount);
+        if (amount && beyondPrinting(*amount)) {
+            return u"金額の合計"_s;
+        }
+        order.amount = amount ? QString::number(qint64(*amount)) : QString();
     }
     order.shipping = firstOf(rows, &RowValues::shipping);
     const bool anyAmount = !firstOf(rows, &RowValues::quantity).isEmpty() || !price.isEmpty() ||
@@ -199,6 +259,7 @@ void fillAmounts(Order& order, const std::vector<RowValues>& rows, QStringList& 
     if (anyAmount && order.amount.isEmpty()) {
         notes.append(u"%1 行の金額を合計できません"_s.arg(rows.size()));
     }
+    return {};
 }
 
 // The amount a shipping row charges: its item amount, else quantity × price, else its price.
@@ -254,7 +315,7 @@ struct OrderAssembler::PendingOrder {
     std::vector<RowValues> rows;
     std::vector<RowValues> blankRows;
     std::vector<RowValues> chargeRows;
-    std::optional<qint64> shippingRows;
+    std::optional<Wide> shippingRows;
     bool shippingRowsSummed = true;
     QStringList notes;
 };
@@ -370,7 +431,8 @@ void OrderAssembler::finish() {
     order.deliveryTime = pending->deliveryTime;
     QStringList notes = pending->destination.notes + pending->notes;
     fillItems(order, pending->items, notes);
-    fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);
+    QString tooLarge =
+        fillAmounts(order, pending->rows.empty() ? pending->blankRows : pending->rows, notes);
     // The order's amount and shipping columns may stand on its charge rows only.
     if (order.amount.isEmpty()) {
         order.amount = firstOf(pending->chargeRows, &RowValues::subtotal);
@@ -379,7 +441,20 @@ void OrderAssembler::finish() {
         order.shipping = firstOf(pending->chargeRows, &RowValues::shipping);
     }
     if (order.shipping.isEmpty() && pending->shippingRows && pending->shippingRowsSummed) {
-        order.shipping = QString::number(*pending->shippingRows);
+        if (beyondPrinting(*pending->shippingRows)) {
+            tooLarge = u"送料の合計"_s;
+        } else {
+            order.shipping = QString::number(qint64(*pending->shippingRows));
+        }
+    }
+    if (tooLarge.isEmpty()) {
+        tooLarge = tooLargeForSlip(order);
+    }
+    if (!tooLarge.isEmpty()) {
+        // A number a slip cannot hold would print as 0: the order is not printed at all.
+        skip(line, u"%1が大きすぎて印刷できません (印刷できるのは %2 まで)"_s.arg(
+                       tooLarge, QLocale(QLocale::English).toString(kLargestAmount)));
+        return;
     }
     order.lines = orderLines(pending->rows);
     order.orderDate = pending->orderDate;

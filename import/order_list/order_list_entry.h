@@ -14,6 +14,9 @@ struct OrderListEntry {
     bool exported = false;
     /// The carrier's tracking number (伝票番号), once read back from its issued-data file.
     QString trackingNumber{};
+    /// What the last print of it found wrong (a text off the paper); empty when nothing. Not
+    /// saved with the list: it tells of a print of this run.
+    QString printNote = {};
 
     bool operator==(const OrderListEntry&) const = default;
 };

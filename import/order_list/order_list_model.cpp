@@ -342,6 +342,18 @@ void OrderListModel::changedRows(const QList<int>& rows) {
     Q_EMIT dataChanged(index(*lowest, 0), index(*highest, ColumnCount - 1));
 }
 
+void OrderListModel::setPrintNotes(const QList<int>& rows, const QStringList& notes) {
+    QList<int> changed;
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        OrderListEntry& entry = entries_.at(std::size_t(rows.at(k)));
+        if (entry.printNote != notes.at(k)) {
+            entry.printNote = notes.at(k);
+            changed.append(rows.at(k));
+        }
+    }
+    changedRows(changed);
+}
+
 void OrderListModel::setPostalCheck(PostalCheck check) {
     postalCheck_ = std::move(check);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
@@ -376,6 +388,9 @@ QStringList OrderListModel::problems(int row) const {
     if (!postal.isEmpty()) {
         found.append(postal);
     }
+    if (!entry.printNote.isEmpty()) {
+        found.append(entry.printNote);
+    }
     return found;
 }
 
@@ -388,7 +403,7 @@ QString OrderListModel::stateText(int row) const {
         return u"送り状データ済"_s;
     }
     if (entry.printed) {
-        return u"印刷済"_s;
+        return entry.printNote.isEmpty() ? u"印刷済"_s : u"要確認"_s;
     }
     if (entry.duplicate) {
         return u"重複"_s;

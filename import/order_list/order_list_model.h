@@ -72,6 +72,9 @@ public:
     /// each pair (order number, tracking number), how many rows have it now; 0 when no row has
     /// that order number. A row that has the number already is left as it is.
     std::vector<int> setTrackingNumbers(const std::vector<std::pair<QString, QString>>& numbers);
+    /// What printing each of the rows found wrong, by row; an empty note clears it. A row with
+    /// a note needs checking even when it is printed.
+    void setPrintNotes(const QList<int>& rows, const QStringList& notes);
 
     /// The check of postal codes against addresses, once the dictionary is there; every row is
     /// checked again.

@@ -90,4 +90,14 @@ TEST_F(FormMainPdfTest, TheFolderUsedLastIsRememberedEvenWhereTheCodePageCannotN
     EXPECT_EQ(location->suggestions, QStringList{QDir(folder.path()).filePath(suggestedName())});
 }
 
+TEST_F(FormMainPdfTest, AnAddressTooLongForThePaperIsToldInTheGuidanceLine) {
+    // Twice what the envelope's line holds at half width.
+    form->Edit_Add1->setText(QString(200, u'東'));
+    location->answer = folder.filePath(u"long.pdf"_s);
+    print();
+    EXPECT_EQ(pdfPageCount(folder.filePath(u"long.pdf"_s)), 1);
+    EXPECT_EQ(form->Panel_HelpMess->text(),
+              u"用紙に収まりません: おところ① (半分の幅に縮めても右端を越えます)"_s);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "app/sender_file.h"
 #include "platform/ini_file.h"
@@ -160,6 +161,141 @@ TEST_F(RivoPrintTest, ReadsTransferJsonLinesFromStandardInputWithTheKindHalfWidt
         << result.out.toStdString();
     EXPECT_FALSE(result.out.contains(u"伝票番号"_s));
     EXPECT_EQ(pdfPageCount(path(u"out.pdf"_s)), 2);
+}
+
+// Transfer lines of one order per address, to the same name.
+QByteArray ordersTo(const QStringList& addresses, const QString& name = u"山田太郎"_s) {
+    QByteArray lines;
+    for (const QString& address : addresses) {
+        lines +=
+            uR"({"zip":"100-0001","add1":"%1","add2":"","name":"%2","tel":""})"_s.arg(address, name)
+                .toUtf8() +
+            '\n';
+    }
+    return lines;
+}
+
+// The words of a page of pdf, in poppler's reading order.
+std::vector<PdfWord> wordsOfPage(const std::vector<PdfWord>& words, int page) {
+    std::vector<PdfWord> onPage;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(onPage),
+                 [page](const PdfWord& word) { return word.page == page; });
+    return onPage;
+}
+
+TEST_F(RivoPrintTest, LongAddressesAreCondensedOntoTheSheetOfPostcardsAndChouEnvelopes) {
+    // Addresses as Japan Post writes them, 26 to 35 characters: a postcard's line holds about
+    // 22 of them at full width.
+    const QStringList addresses{
+        u"宮城県仙台市青葉区一番町一丁目三番三号郵便ビル１２Ｆ"_s,
+        u"東京都千代田区丸の内二丁目七番二号ＪＰタワー郵便・Ａ棟１２Ｆ"_s,
+        u"大阪府大阪市北区梅田三丁目二番八十五号郵便シティＢ棟１Ｆ１号"_s,
+        u"神奈川県横浜市中区日本大通十一番地郵便・A&bコーポB604号"_s,
+        u"京都府京都市下京区烏丸通七条下ル東塩小路町郵便マンション201"_s,
+        u"福岡県福岡市博多区博多駅中央街八番一号郵便ハイツ３棟２０２号室"_s,
+        u"鹿児島県鹿児島市山下町十五番一号郵便・A&bコーポラス北棟B604号室"_s,
+    };
+    for (const QString& kind : {u"はがきサイズ(縦)"_s, u"長３封筒(縦)"_s}) {
+        SCOPED_TRACE(kind.toStdString());
+        const PrintRun result =
+            run({u"--kind"_s, kind, u"--no-sender"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+                ordersTo(addresses));
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_FALSE(result.out.contains(u"用紙に収まらない"_s)) << result.out.toStdString();
+        const double sheetWidth = pdfPageSizePoints(path(u"out.pdf"_s)).width();
+        const std::vector<PdfWord> words = readPdfWords(path(u"out.pdf"_s));
+        for (int page = 1; page <= int(addresses.size()); ++page) {
+            QString text;
+            for (const PdfWord& word : wordsOfPage(words, page)) {
+                text += word.text;
+                EXPECT_GE(word.xMin, 0) << word.text.toStdString();
+                EXPECT_LE(word.xMax, sheetWidth) << word.text.toStdString();
+            }
+            EXPECT_TRUE(text.contains(addresses.at(page - 1))) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(RivoPrintTest, AnAddressThatDoesNotFitAtHalfWidthIsPrintedSoAndReported) {
+    const QString tooLong = u"北海道札幌市中央区大通西二十丁目一番地郵便・A&bコーポ"_s.repeated(2);
+    const PrintRun result = run(
+        {u"--kind"_s, u"はがきサイズ(縦)"_s, u"--no-sender"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+        ordersTo({u"東京都千代田区千代田1-1"_s, tooLong}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(
+        u"用紙に収まらない文字: 1 件\n  標準入力 の 2 行目: 用紙に収まりません: おところ① "_s))
+        << result.out.toStdString();
+    EXPECT_EQ(pdfPageCount(path(u"out.pdf"_s)), 2);
+}
+
+TEST_F(RivoPrintTest, ALongAddresseeOfTheDeliveryNoteEndsBeforeTheSenderBlock) {
+    const QString name =
+        u"株式会社ミナト商事 東日本営業本部 第二営業部 販売促進課 課長代理 高橋 健一郎"_s;
+    const PrintRun result = run({u"--kind"_s, u"納品書A5(横)"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+                                ordersTo({u"東京都千代田区千代田1-1"_s}, name) +
+                                    ordersTo({u"東京都千代田区千代田1-1"_s}, name.repeated(2)));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(
+        u"用紙に収まらない文字: 1 件\n  標準入力 の 2 行目: 用紙に収まりません: おなまえ "_s))
+        << result.out.toStdString();
+    // The sender block's column: 777 of the layout's 160 units an inch. The name and the
+    // sender's name share their line.
+    const double senderColumn = 777 * 72.0 / 160;
+    const std::vector<PdfWord> words = wordsOfPage(readPdfWords(path(u"out.pdf"_s)), 1);
+    const auto honorific = std::find_if(words.begin(), words.end(),
+                                        [](const PdfWord& w) { return w.text == u"様"_s; });
+    ASSERT_NE(honorific, words.end());
+    QString addressee;
+    QString sender;
+    for (const PdfWord& word : words) {
+        if (std::abs(word.yMin - honorific->yMin) < 1) {
+            (word.xMin < senderColumn - 1 ? addressee : sender) += word.text;
+            if (word.xMin < senderColumn - 1) {
+                EXPECT_LE(word.xMax, senderColumn) << word.text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(addressee, QString(name).remove(u' ') + u"様"_s);
+    EXPECT_EQ(sender, u"依頼主商店"_s);
+    EXPECT_GT(honorific->xMax, senderColumn - 10);  // condensed only as far as needed
+}
+
+TEST_F(RivoPrintTest, TextOfTheFilesReachesTheTerminalEscapedAndCut) {
+    // A line whose message would retitle and clear the operator's terminal.
+    const QByteArray lines = "{\"message\":\"\\u001b]0;owned\\u0007\\u001b[2J\\u202e\"}\n" +
+                             ordersTo({u"東京都千代田区千代田1-1"_s});
+    const PrintRun escaped = run(
+        {u"--kind"_s, u"はがきサイズ(縦)"_s, u"--no-sender"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+        lines);
+    EXPECT_EQ(escaped.exitCode, 2) << escaped.err.toStdString();
+    EXPECT_TRUE(escaped.out.contains(u"標準入力 の 1 行目: \\x1b]0;owned\\x07\\x1b[2J\\u202e\n"_s))
+        << escaped.out.toStdString();
+    for (const QString& output : {escaped.out, escaped.err}) {
+        EXPECT_FALSE(output.contains(u'\x1b') || output.contains(u'\x07') ||
+                     output.contains(u'\u202e'));
+    }
+
+    // A 1 MB item cell and 100,000 unknown headers are quoted in a few lines.
+    const QByteArray longCell =
+        "住所,氏名,商品名\n東京都千代田区千代田1-1,山田 太郎," + QByteArray(1'000'000, 'x') + "\n";
+    const PrintRun noted =
+        run({u"--kind"_s, u"納品書A5(横)"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s}, longCell);
+    EXPECT_EQ(noted.exitCode, 0) << noted.err.toStdString();
+    EXPECT_TRUE(
+        noted.out.contains(u"商品名を 30 文字に切り詰めました: "_s + QString(60, u'x') + u"…\n"_s))
+        << noted.out.left(2000).toStdString();
+    EXPECT_LT(noted.out.size(), 1000);
+
+    QByteArray headers;
+    for (int i = 0; i < 100'000; ++i) {
+        headers += (i > 0 ? "," : "") + QByteArray("列") + QByteArray::number(i);
+    }
+    const PrintRun refused = run({u"--kind"_s, u"納品書A5(横)"_s, u"--pdf"_s, u"out.pdf"_s, u"-"_s},
+                                 headers + "\na,b\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(u"「列19」 ほか 99980 件"_s))
+        << refused.err.left(2000).toStdString();
+    EXPECT_LT(refused.err.size(), 2000);
 }
 
 TEST_F(RivoPrintTest, DocumentNumbersStartAtTheWindowsAndTheFilesAreOnlyRead) {

@@ -200,14 +200,15 @@ TEST(TransferCli, CheckPostalAddsTheVerdictAndChangesNothingElse) {
         "〒100-0002\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
         "〒999-9999\n東京都千代田区千代田1-1\n山田 太郎\n\f\n"
         "東京都千代田区千代田1-1\n山田 太郎\n\f\n"
-        "〒100-6012\n東京都千代田区霞が関3-2-5\n霞が関ビル12階\n山田 太郎\n";
+        "〒100-6012\n東京都千代田区霞が関3-2-5\n霞が関ビル12階\n山田 太郎\n\f\n"
+        "〒100-6012\n霞が関ビル12階\n東京都千代田区霞が関3-2-5\n山田 太郎\n";
     const ProcessRun plain = runTransfer(input);
     const ProcessRun checked = runTransfer(input, {}, {u"--check-postal"_s});
     EXPECT_EQ(checked.exitCode, 0);
     const QList<QByteArray> plainLines = plain.out.split('\n');
     const QList<QByteArray> checkedLines = checked.out.split('\n');
     ASSERT_EQ(checkedLines.size(), plainLines.size());
-    const QByteArray verdicts[] = {"ok", "mismatch", "unknown", "none", "ok"};
+    const QByteArray verdicts[] = {"ok", "mismatch", "unknown", "none", "ok", "ok"};
     ASSERT_EQ(plainLines.size(), std::size(verdicts) + 1);  // and the empty rest after the last LF
     for (std::size_t i = 0; i < std::size(verdicts); ++i) {
         QByteArray expected = plainLines[qsizetype(i)];

@@ -473,6 +473,56 @@ TEST(ShopExportRows, RatesComeFromAFlagOrAMappingOrAreAssumedAndSaidSo) {
     const OrderFile mapped = readOrderFile(unknown, u"o.csv"_s, mappings);
     ASSERT_EQ(mapped.orders.size(), 1u);
     EXPECT_EQ(mapped.orders[0].lines.at(0).taxRate, 8);
+TEST(ShopExportRows, NumbersASlipCannotHoldLeaveTheOrderOutAndSaySo) {
+    const QString header = u"注文番号,住所,氏名,数量,単価,金額,送料\n"_s;
+    const auto row = [](const QString& number, const QString& values) {
+        return u"%1,東京都千代田区千代田1-1,山田 太郎,%2\n"_s.arg(number, values);
+    };
+    const QString limit = u"922,337,203,685,477"_s;
+    const struct {
+        const char* name;
+        QString rows;
+        QString quantity;  // of the order read; empty when it is left out
+        QString reason;
+    } cases[] = {
+        {"quantities that add up to the largest amount",
+         row(u"1"_s, u"461168601842738,,,"_s) + row(u"1"_s, u"461168601842739,,,"_s),
+         u"922337203685477"_s, {}},
+        {"one more",
+         row(u"1"_s, u"461168601842739,,,"_s) + row(u"1"_s, u"461168601842739,,,"_s), {},
+         u"数量の合計"_s},
+        {"item amounts", row(u"1"_s, u"1,,922337203685477,"_s) + row(u"1"_s, u"1,,1,"_s), {},
+         u"金額の合計"_s},
+        {"one row's amount", row(u"1"_s, u"2,,922337203685478,"_s), {}, u"金額"_s},
+        {"quantity times price", row(u"1"_s, u"1000000000,1000000,,"_s), {}, u"金額"_s},
+        {"amount and shipping", row(u"1"_s, u"1,,922337203685477,1"_s), {}, u"合計"_s},
+        {"a negative amount", row(u"1"_s, u"2,,-922337203685478,"_s), {}, u"金額"_s},
+    };
+    for (const auto& c : cases) {
+        const OrderFile file = readOrderFile((header + c.rows).toUtf8(), u"o.csv"_s, {});
+        if (c.reason.isEmpty()) {
+            ASSERT_EQ(file.orders.size(), 1u) << c.name;
+            EXPECT_EQ(file.orders[0].quantity, c.quantity) << c.name;
+            EXPECT_TRUE(file.skipped.empty()) << c.name;
+        } else {
+            EXPECT_TRUE(file.orders.empty()) << c.name;
+            ASSERT_EQ(file.skipped.size(), 1u) << c.name;
+            EXPECT_EQ(file.skipped[0].line, 2) << c.name;
+            EXPECT_EQ(file.skipped[0].reason,
+                      u"%1が大きすぎて印刷できません (印刷できるのは %2 まで)"_s.arg(c.reason, limit))
+                << c.name;
+        }
+    }
+
+    // Ten thousand rows of the largest numbers a row may give: the sums never wrap around.
+    QString many = header;
+    for (int i = 0; i < 10000; ++i) {
+        many += row(u"9"_s, u"999999999999999,,999999999999999,"_s);
+    }
+    const OrderFile file = readOrderFile(many.toUtf8(), u"o.csv"_s, {});
+    EXPECT_TRUE(file.orders.empty());
+    ASSERT_EQ(file.skipped.size(), 1u);
+    EXPECT_TRUE(file.skipped[0].reason.startsWith(u"数量の合計が大きすぎて"_s));
 }
 
 TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
@@ -499,6 +549,20 @@ TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
     } catch (const OrderFileError& error) {
         EXPECT_EQ(error.message(), u"t.jsonl の 2 行目: JSON のオブジェクトとして読めません"_s);
     }
+}
+
+TEST(OrderJsonLines, AnAddressOnlyOnTheSecondLineMovesUpAsInAShopExport) {
+    const OrderFile csv =
+        readOrderFile("郵便番号,住所,建物,氏名\n530-0001,,大阪府大阪市北区梅田1-1,田中 健\n",
+                      u"o.csv"_s, {});
+    const OrderFile lines = readOrderFile(
+        R"({"zip":"530-0001","add1":"","add2":"大阪府大阪市北区梅田1-1","name":"田中 健","tel":""})"
+        "\n",
+        u"t.jsonl"_s, {});
+    ASSERT_EQ(csv.orders.size(), 1u);
+    ASSERT_EQ(lines.orders.size(), 1u);
+    EXPECT_EQ(csv.orders[0].destination.add1, u"大阪府大阪市北区梅田1-1"_s);
+    EXPECT_EQ(lines.orders[0].destination, csv.orders[0].destination);
 }
 
 }  // namespace

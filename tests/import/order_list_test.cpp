@@ -61,13 +61,22 @@ TEST(OrderListModel, StateSaysWhatNeedsChecking) {
     EXPECT_EQ(model.stateText(3), u"要確認"_s);
     EXPECT_EQ(model.problems(3), QStringList{u"郵便番号 999-9999 は見つかりません"_s});
 
-    // Mending the cell mends the state; printed wins over everything.
+    // Mending the cell mends the state; printed wins over what the order itself lacks.
     EXPECT_TRUE(model.setData(model.index(0, OrderListModel::Telephone), u"03-1"_s));
     EXPECT_EQ(model.stateText(0), u"未印刷"_s);
     model.markPrinted({1, 3});
     EXPECT_EQ(column(model, OrderListModel::State),
               (QStringList{u"未印刷"_s, u"印刷済"_s, u"未印刷"_s, u"印刷済"_s}));
     EXPECT_EQ(model.checkedRows(), (QList<int>{0, 2}));
+
+    // A printed slip with a text off its paper needs checking; a later clean print clears it.
+    changed.clear();
+    model.setPrintNotes({1, 3}, {u"用紙に収まりません: おところ①"_s, QString()});
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(model.stateText(1), u"要確認"_s);
+    EXPECT_EQ(model.problems(1).last(), u"用紙に収まりません: おところ①"_s);
+    model.setPrintNotes({1}, {QString()});
+    EXPECT_EQ(model.stateText(1), u"印刷済"_s);
 }
 
 TEST(OrderListModel, EditsSortsAndRemovesRows) {

@@ -88,3 +88,33 @@ TEST(PostalCheckTest, UnknownCodesNoCodeAndNoAddress) {
     EXPECT_EQ(noAddress.message(), QString());
     EXPECT_EQ(check(u"100-0001", u"東京都千代田区千代田1-1").message(), QString());
 }
+
+TEST(PostalCheckTest, TwoAddressLinesAgreeInEitherOrderOrEachAlone) {
+    const struct {
+        QString code;
+        QString line1;
+        QString line2;
+        Outcome outcome;
+    } cases[] = {
+        {u"100-6012"_s, u"霞が関ビル12階"_s, u"東京都千代田区霞が関3-2-5"_s, Outcome::Agrees},
+        {u"100-0001"_s, u"グランドメゾン101"_s, u"東京都千代田区千代田1-1"_s, Outcome::Agrees},
+        {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"グランドメゾン101"_s, Outcome::Agrees},
+        {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u""_s, Outcome::Agrees},
+        // A line that reads as another place on its own does not make a mismatch agree.
+        {u"100-0002"_s, u"グランドメゾン101"_s, u"東京都千代田区千代田1-1"_s, Outcome::Disagrees},
+        {u"100-0002"_s, u"東京都千代田区千代田1-1"_s, u"大阪府大阪市北区梅田1-1"_s,
+         Outcome::Disagrees},
+        {u"999-9999"_s, u"霞が関ビル12階"_s, u"東京都千代田区霞が関3-2-5"_s, Outcome::UnknownCode},
+    };
+    for (const auto& c : cases) {
+        const PostalCheck result =
+            checkPostalCodeOfLines(AddressIndex::builtIn(), c.code, c.line1, c.line2);
+        EXPECT_EQ(result.outcome, c.outcome)
+            << c.code.toStdString() << " " << c.line1.toStdString() << " / "
+            << c.line2.toStdString();
+    }
+    EXPECT_EQ(checkPostalCodeOfLines(AddressIndex::builtIn(), u"100-0002", u"グランドメゾン101",
+                                     u"東京都千代田区千代田1-1")
+                  .message(),
+              u"住所と一致しません: 100-0002 は 東京都千代田区皇居外苑"_s);
+}

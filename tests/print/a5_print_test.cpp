@@ -93,7 +93,7 @@ protected:
 
 TEST_P(PrintedA5Slip, TitleAmountAndDateStandWhereTheTablePutsThemWithinOneDot) {
     const SlipCase& slip = GetParam();
-    EXPECT_EQ(printSlip(printer, fields(slip.paperKind)), pdfPath());
+    EXPECT_EQ(printSlip(printer, fields(slip.paperKind)).pdfFile, pdfPath());
     ASSERT_FALSE(printer.Printing());
     // On an A5 page lying on its side, without the empty page the layout ends with.
     EXPECT_EQ(pdfPageCount(pdfPath()), 1);

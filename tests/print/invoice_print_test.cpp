@@ -52,7 +52,7 @@ protected:
     }
 
     std::vector<PdfWord> printed(const SlipFields& f) {
-        EXPECT_EQ(printSlip(printer, f), pdfPath());
+        EXPECT_EQ(printSlip(printer, f).pdfFile, pdfPath());
         return readPdfWords(pdfPath());
     }
 
