@@ -473,6 +473,8 @@ TEST(ShopExportRows, RatesComeFromAFlagOrAMappingOrAreAssumedAndSaidSo) {
     const OrderFile mapped = readOrderFile(unknown, u"o.csv"_s, mappings);
     ASSERT_EQ(mapped.orders.size(), 1u);
     EXPECT_EQ(mapped.orders[0].lines.at(0).taxRate, 8);
+}
+
 TEST(ShopExportRows, NumbersASlipCannotHoldLeaveTheOrderOutAndSaySo) {
     const QString header = u"注文番号,住所,氏名,数量,単価,金額,送料\n"_s;
     const auto row = [](const QString& number, const QString& values) {
