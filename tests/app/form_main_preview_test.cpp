@@ -255,6 +255,20 @@ TEST_F(FormMainPreviewTest, ThePreviewIsThePdfPictureForEveryKindAndAnOffsetMove
     }
 }
 
+TEST_F(FormMainPreviewTest, AnAddressTooLongForThePaperIsWarnedOfBeforePrinting) {
+    pdfFor(5);
+    // Twice what a postcard's line holds at half width.
+    form->Edit_Add1->setText(QString(90, u'東'));
+    withPreview([](SlipPreviewDialog& preview) {
+        EXPECT_FALSE(preview.Label_SheetWarning->isHidden());
+        EXPECT_EQ(preview.Label_SheetWarning->text(),
+                  u"用紙に収まりません: おところ① (半分の幅に縮めても右端を越えます)"_s);
+    });
+    form->Edit_Add1->setText(QString(30, u'東'));
+    withPreview(
+        [](SlipPreviewDialog& preview) { EXPECT_TRUE(preview.Label_SheetWarning->isHidden()); });
+}
+
 TEST_F(FormMainPreviewTest, OnAPrinterItShowsItsSheetAndWarnsWhenItIsNotThePapers) {
     RIVO_NEED_CUPS_TEST_QUEUES(printer.PrinterNames());
     const int tray = static_cast<int>(printer.PrinterNames().indexOf(u"RivoTray"_s));
