@@ -275,15 +275,6 @@ std::optional<qint64> chargedAmount(const RowValues& row) {
     return price ? price : wholeNumber(row.subtotal);
 }
 
-// a + b, where b is given and the sum stays within the whole numbers that are added up.
-std::optional<qint64> sumWithin(qint64 a, std::optional<qint64> b) {
-    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 2;
-    if (!b || a > kLimit || a < -kLimit || *b > kLimit || *b < -kLimit) {
-        return std::nullopt;
-    }
-    return a + *b;
-}
-
 }  // namespace
 
 // What a row is to its order.
@@ -391,9 +382,9 @@ void OrderAssembler::add(const CsvRecord& row) {
             pending_->blankRows.push_back(std::move(values));
             break;
         case RowKind::Shipping:
-            if (const std::optional<qint64> sum =
-                    sumWithin(pending_->shippingRows.value_or(0), chargedAmount(values))) {
-                pending_->shippingRows = sum;
+            // Summed wide: a sum past what a slip prints is refused with the order, not lost.
+            if (const std::optional<qint64> amount = chargedAmount(values)) {
+                pending_->shippingRows = pending_->shippingRows.value_or(0) + Wide(*amount);
             } else {
                 pending_->shippingRowsSummed = false;
             }

@@ -17,6 +17,24 @@ namespace {
 /// The longest name the name field takes.
 constexpr qsizetype kNameLimit = 80;
 
+// The blanks after 市, 区, 郡, 町 and 村 before the street number go; the one before a building
+// stays.
+QString joinedAdministrativeParts(QStringView address) {
+    QString joined;
+    bool beforeNumber = true;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const QChar c = address.at(i);
+        beforeNumber = beforeNumber && !(c >= u'0' && c <= u'9');
+        const bool blank = c == u' ' || c == u'\u3000';
+        if (blank && beforeNumber && i > 0 &&
+            QStringView(u"都道府県市区郡町村").contains(address.at(i - 1))) {
+            continue;
+        }
+        joined.append(c);
+    }
+    return joined;
+}
+
 }  // namespace
 
 void DestinationBlock::Slot::demote(Rank from, Rank to) {
@@ -358,8 +376,9 @@ QString DestinationBlock::addressLine() const {
     } else if (!city_.value.isEmpty() && !address.startsWith(city_.value)) {
         address = city_.value + address;
     }
-    // The prefecture is joined to the rest, without the blank that some put after it.
-    address = trimmedBlanks(address).toString();
+    // The prefecture is joined to the rest, without the blank that some put after it, and so
+    // are the city, the ward and the town ("東京都 千代田区 千代田1-1").
+    address = joinedAdministrativeParts(trimmedBlanks(address));
     if (!street_.value.isEmpty()) {
         address += street_.value;
     }

@@ -12,6 +12,22 @@ namespace {
 /// The longest name the name field takes; a shorter line without digits may be a name.
 constexpr qsizetype kNameLimit = 80;
 
+// A word of a person's name as written after an address: kanji (and kana after them), no
+// building's word and no place's ending.
+bool isNameWord(QStringView word) {
+    if (word.size() < 1 || word.size() > 5 || !isKanaOrKanji(word.front()) ||
+        (word.front().unicode() >= 0x3041 && word.front().unicode() <= 0x30FF)) {
+        return false;
+    }
+    for (const QChar c : word) {
+        if (!isKanaOrKanji(c)) {
+            return false;
+        }
+    }
+    return !hasBuildingWord(word) &&
+           !QStringView(u"館台丁目番地号都道府県市区郡町村").contains(word.back());
+}
+
 }  // namespace
 
 std::span<const DestinationBlock::PlainLineRule> DestinationBlock::plainLineRules() {
@@ -122,6 +138,20 @@ bool DestinationBlock::continueAddress(const LineFacts& line) {
 bool DestinationBlock::takeAddressLine(const LineFacts& line) {
     if (!line.address()) {
         return false;
+    }
+    // "〒100-0001 東京都…1-1 山田太郎": a name in kanji after the address, without 様.
+    const QStringList words = line.rest().split(u' ', Qt::SkipEmptyParts);
+    qsizetype nameWords = 0;
+    while (nameWords < 2 && nameWords + 1 < words.size() &&
+           isNameWord(words.at(words.size() - 1 - nameWords))) {
+        ++nameWords;
+    }
+    const QString address = words.first(words.size() - nameWords).join(u' ');
+    if (nameWords > 0 && hasDigit(words.at(words.size() - 1 - nameWords)) &&
+        looksLikeAddress(address)) {
+        takeAddress(address, Rank::Content);
+        takeName(words.sliced(words.size() - nameWords).join(u' '), Rank::Content);
+        return true;
     }
     takeAddress(line.rest(), Rank::Content);
     return true;

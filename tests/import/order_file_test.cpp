@@ -525,6 +525,17 @@ TEST(ShopExportRows, NumbersASlipCannotHoldLeaveTheOrderOutAndSaySo) {
     EXPECT_TRUE(file.orders.empty());
     ASSERT_EQ(file.skipped.size(), 1u);
     EXPECT_TRUE(file.skipped[0].reason.startsWith(u"数量の合計が大きすぎて"_s));
+
+    // The same for the shipping rows of one order: their sum is refused, never lost.
+    QString charges = u"注文番号,住所,氏名,商品名,金額\n"
+                      u"9,東京都千代田区千代田1-1,山田 太郎,手ぬぐい,100\n"_s;
+    for (int i = 0; i < 10000; ++i) {
+        charges += u"9,東京都千代田区千代田1-1,山田 太郎,送料,999999999999999\n"_s;
+    }
+    const OrderFile shipped = readOrderFile(charges.toUtf8(), u"o.csv"_s, {});
+    EXPECT_TRUE(shipped.orders.empty());
+    ASSERT_EQ(shipped.skipped.size(), 1u);
+    EXPECT_TRUE(shipped.skipped[0].reason.startsWith(u"送料の合計が大きすぎて"_s));
 }
 
 TEST(OrderJsonLines, ReadTheTransfersAndSkipTheOnesWithoutText) {
