@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/address_record.h"
 #include "app/transfer_undo_point.h"
 #include "import/destination.h"
 #include "import/order.h"
@@ -15,6 +14,7 @@
 #include "platform/paper_setup.h"
 #include "platform/prompter.h"
 #include "platform/url_opener.h"
+#include "shop_files/address_record.h"
 
 class DatePicker;
 class LimitedLineEdit;

@@ -9,13 +9,11 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "app/main_settings.h"
 #include "app/pixel_font.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/app_error.h"
 #include "platform/guarded.h"
-#include "platform/ini_file.h"
 #include "platform/text_trim.h"
 #include "print/delivery_amounts.h"
 #include "print/invoice_layouts.h"
@@ -23,6 +21,8 @@
 #include "print/registration_number.h"
 #include "print/revenue_stamp.h"
 #include "print/slip_fields.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,9 +7,9 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "app/pdf_folder_setting.h"
-#include "platform/ini_file.h"
 #include "print/pdf_file_name.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/pdf_folder_setting.h"
 
 using namespace Qt::Literals::StringLiterals;
 

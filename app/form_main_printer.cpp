@@ -8,18 +8,18 @@
 #include <utility>
 
 #include "app/form_main.h"
-#include "app/main_settings.h"
 #include "app/program_printer.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
-#include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/printer_setup_dialog.h"
 #include "print/form_slip97y_prn.h"
 #include "print/print_job.h"
-#include "print/printer_registration.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/printer_registration.h"
 
 using namespace Qt::Literals::StringLiterals;
 

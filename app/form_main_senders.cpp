@@ -6,9 +6,9 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "app/sender_file.h"
-#include "platform/folder_file.h"
 #include "platform/guarded.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

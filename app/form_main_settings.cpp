@@ -7,11 +7,11 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "app/main_settings.h"
 #include "controls/num_edit.h"
-#include "platform/folder_file.h"
 #include "platform/guarded.h"
-#include "platform/ini_file.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 
 #include "app/carrier_export_dialog.h"
 #include "app/form_main.h"
-#include "app/main_settings.h"
-#include "carrier/carrier_settings.h"
 #include "app/order_list_window.h"
-#include "app/sender_file.h"
 #include "carrier/carrier_export.h"
+#include "carrier/carrier_settings.h"
 #include "carrier/tracking_file.h"
 #include "import/order_list/order_list_model.h"
 #include "platform/app_error.h"
-#include "platform/folder_file.h"
-#include "platform/ini_file.h"
-#include "platform/safe_file_write.h"
 #include "platform/shown_text.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/safe_file_write.h"
+#include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

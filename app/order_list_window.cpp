@@ -29,9 +29,9 @@
 #include "import/order_list/order_list_model.h"
 #include "import/order_mail/mail_split.h"
 #include "import/order_mail/order_mail_reader.h"
-#include "platform/folder_file.h"
 #include "platform/guarded.h"
-#include "platform/safe_file_write.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include "platform/keyboard_after_modals.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "carrier/carrier_text.h"
 #include "import/order_csv/csv_records.h"
 #include "platform/app_error.h"
-#include "platform/cp932.h"
 #include "platform/shown_text.h"
+#include "shop_files/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "carrier/carrier_settings.h"
 
-#include "platform/ini_file.h"
+#include "shop_files/ini_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

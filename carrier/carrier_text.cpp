@@ -3,7 +3,7 @@
 #include <array>
 
 #include "import/text_fold.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 namespace {
 

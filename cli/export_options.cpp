@@ -5,7 +5,7 @@
 #include "cli/order_input.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

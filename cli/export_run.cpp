@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "app/sender_file.h"
 #include "carrier/carrier_export.h"
 #include "carrier/carrier_settings.h"
 #include "cli/export_options.h"
 #include "cli/order_input.h"
 #include "import/order_file_error.h"
-#include "platform/folder_file.h"
-#include "platform/ini_file.h"
 #include "platform/shown_text.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

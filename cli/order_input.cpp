@@ -7,7 +7,7 @@
 #include "import/order_csv/column_mapping.h"
 #include "import/order_file_error.h"
 #include "platform/app_error.h"
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

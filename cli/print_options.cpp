@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "import/text_fold.h"
 #include "cli/order_input.h"
+#include "import/text_fold.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
-#include "platform/working_folder.h"
 #include "print/paper_kind.h"
 #include "print/registration_number.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,8 +7,6 @@
 #include <QLocale>
 #include <memory>
 
-#include "app/main_settings.h"
-#include "app/sender_file.h"
 #include "cli/interrupt.h"
 #include "cli/order_input.h"
 #include "cli/print_options.h"
@@ -16,8 +14,6 @@
 #include "import/order_file_error.h"
 #include "import/str_to_int.h"
 #include "platform/app_error.h"
-#include "platform/folder_file.h"
-#include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/shown_text.h"
@@ -27,9 +23,13 @@
 #include "print/order_slip.h"
 #include "print/paper_kind.h"
 #include "print/print_job.h"
-#include "print/printer_registration.h"
 #include "print/registration_number.h"
 #include "print/slip_page.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/printer_registration.h"
+#include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

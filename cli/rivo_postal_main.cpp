@@ -10,9 +10,9 @@
 
 #include "platform/app_error.h"
 #include "platform/shown_text.h"
-#include "platform/working_folder.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -19,7 +19,7 @@
 #include "platform/font_substitutions.h"
 #include "platform/japanese_translation.h"
 #include "platform/shown_text.h"
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,12 +9,12 @@
 
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
-#include "platform/ini_file.h"
 #include "platform/japanese_ui.h"
 #include "platform/key_down.h"
 #include "platform/prompter.h"
 #include "print/offset_units.h"
-#include "print/printer_registration.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/printer_registration.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "import/order_file_error.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,7 +10,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 #include "tests/support/form_start.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_files.h"

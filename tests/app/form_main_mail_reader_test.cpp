@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/limited_line_edit.h"
-#include "app/main_settings.h"
+#include "shop_files/main_settings.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/started_window_test.h"
 

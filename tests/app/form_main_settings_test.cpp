@@ -14,7 +14,7 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 #include "tests/support/file_events.h"
 #include "tests/support/form_start.h"
 #include "tests/support/locked_folder.h"

@@ -5,7 +5,7 @@
 #include "carrier/carrier_export.h"
 #include "import/order_csv/csv_records.h"
 #include "platform/app_error.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 #include "tests/support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "import/order_csv/csv_records.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/test_files.h"
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sender_file.h"
-#include "platform/ini_file.h"
 #include "platform/system_pack_printer.h"
-#include "print/printer_registration.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/printer_registration.h"
+#include "shop_files/sender_file.h"
 #include "tests/cli/rivo_print_run.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_reader.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/cp932.h"
-#include "platform/ini_document.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_document.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "import/order_csv/column_mapping.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/test_files.h"
 

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/ini_file.h"
 #include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
-#include "print/printer_registration.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/printer_registration.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/virtual_display.h"

@@ -11,12 +11,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/main_settings.h"
-#include "app/sender_file.h"
-#include "platform/cp932.h"
-#include "platform/ini_file.h"
-#include "print/printer_registration.h"
-#include "tests/app/saved_files.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/printer_registration.h"
+#include "shop_files/sender_file.h"
+#include "tests/shop_files/saved_files.h"
 #include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;

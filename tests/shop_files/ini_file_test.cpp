@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "platform/app_error.h"
-#include "platform/cp932.h"
-#include "platform/ini_file.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_files.h"

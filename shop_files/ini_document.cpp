@@ -1,8 +1,8 @@
-#include "platform/ini_document.h"
+#include "shop_files/ini_document.h"
 
-#include "platform/cp932.h"
 #include "platform/int_text.h"
 #include "platform/text_trim.h"
+#include "shop_files/cp932.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/main_settings.h"
-#include "print/printer_registration.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/printer_registration.h"
 
 // What save_files_tool saves and the read-only folder test expects to read back.
 

@@ -1,9 +1,9 @@
-#include "platform/ini_file.h"
+#include "shop_files/ini_file.h"
 
 #include <QFile>
 
 #include "platform/app_error.h"
-#include "platform/safe_file_write.h"
+#include "shop_files/safe_file_write.h"
 
 IniDocument IniFile::read() const {
     QFile file(path_);

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/main_settings.h"
-#include "app/sender_file.h"
 #include "platform/app_error.h"
-#include "platform/folder_file.h"
-#include "platform/ini_file.h"
-#include "print/printer_registration.h"
-#include "tests/app/saved_files.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
+#include "shop_files/printer_registration.h"
+#include "shop_files/sender_file.h"
+#include "tests/shop_files/saved_files.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 #include <iconv.h>
 #include <QList>

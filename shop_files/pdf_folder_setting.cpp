@@ -1,12 +1,12 @@
-#include "app/pdf_folder_setting.h"
+#include "shop_files/pdf_folder_setting.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/main_settings.h"
-#include "platform/ini_file.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The --folder and --user-folder options as every program of the package reads them.
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 #include <gtest/gtest.h>
 

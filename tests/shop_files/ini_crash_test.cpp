@@ -6,8 +6,8 @@
 #include <QThread>
 #include <random>
 
-#include "platform/cp932.h"
-#include "platform/ini_document.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_document.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <array>
 
-#include "app/address_record.h"
+#include "shop_files/address_record.h"
 
 class IniFile;
 

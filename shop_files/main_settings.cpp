@@ -1,9 +1,9 @@
-#include "app/main_settings.h"
+#include "shop_files/main_settings.h"
 
 #include <algorithm>
 
 #include "import/str_to_int.h"
-#include "platform/ini_file.h"
+#include "shop_files/ini_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "platform/ini_document.h"
+#include "shop_files/ini_document.h"
 
 /// An INI file on disk in code page 932 with CR LF line ends (see IniDocument for the rules of
 /// names and values). Reading looks at the file as it is now; a missing file, key or unreadable

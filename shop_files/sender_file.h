@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/address_record.h"
+#include "shop_files/address_record.h"
 
 /// The file of a sender tab: "my0.txt" for the first tab to "my9.txt" for the tenth.
 QString senderFileName(int tab);

@@ -1,4 +1,4 @@
-#include "platform/safe_file_write.h"
+#include "shop_files/safe_file_write.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp932.h"
+#include "shop_files/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "platform/working_folder.h"
+#include "shop_files/working_folder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

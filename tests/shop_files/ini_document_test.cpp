@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp932.h"
-#include "platform/ini_document.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_document.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/main_settings.h"
-#include "platform/cp932.h"
-#include "platform/ini_file.h"
+#include "shop_files/cp932.h"
+#include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
 #include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,11 +1,11 @@
-#include "app/sender_file.h"
+#include "shop_files/sender_file.h"
 
 #include <QFile>
 #include <QList>
 
 #include "platform/app_error.h"
-#include "platform/cp932.h"
-#include "platform/safe_file_write.h"
+#include "shop_files/cp932.h"
+#include "shop_files/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 

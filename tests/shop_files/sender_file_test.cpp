@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/sender_file.h"
 #include "platform/app_error.h"
+#include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

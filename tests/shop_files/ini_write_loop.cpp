@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/app_error.h"
-#include "platform/ini_file.h"
+#include "shop_files/ini_file.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

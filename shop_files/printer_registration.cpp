@@ -1,8 +1,8 @@
-#include "print/printer_registration.h"
+#include "shop_files/printer_registration.h"
 
-#include "platform/folder_file.h"
-#include "platform/ini_file.h"
 #include "platform/text_trim.h"
+#include "shop_files/folder_file.h"
+#include "shop_files/ini_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 
