@@ -41,7 +41,7 @@ struct BatchResult;
 struct InvoiceItem;
 struct InvoiceValues;
 struct MainSettings;
-struct PrintPositionFields;
+struct PrintPositionTarget;
 struct SlipFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
@@ -110,8 +110,8 @@ public:
     void SpeedButton_F6Click();
     // Printer setup without registration (F7).
     void SpeedButton_F7Click();
-    /// The controls the print-position dialog reads and writes.
-    PrintPositionFields printPositionFields() const;
+    /// What the print-position dialog registers the offsets for, read from the printer group.
+    PrintPositionTarget printPositionTarget() const;
     /// The print-position dialog BitBtn_PrnSet2Click opens, made when it is first opened.
     TForm_SLIP97YPrn& printPositionDialog();
 
@@ -197,8 +197,9 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    /// The wrapping box of the transfer, never seen: it holds the lines whose rows the transfer
-    /// reads back. Made on first use, since its face and size load a font of their own.
+    /// The wrapping box of the transfer, never seen: it keeps the lines the last transfer packed,
+    /// which an undo of the transfer puts back. Made on first use, since its face and size load
+    /// a font of their own.
     QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
