@@ -38,7 +38,7 @@ class TPackPrinter;
 class TNumEdit;
 struct BatchHooks;
 struct BatchResult;
-struct PrintPositionFields;
+struct PrintPositionTarget;
 struct SlipFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
@@ -80,6 +80,8 @@ public:
     /// Prints the orders as one job on the chosen paper kind's printer with its offsets and the
     /// sender, the document numbers from the shown one on; the field then shows the next.
     BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks);
+    /// The question before printing count orders: the paper kind, the count and the printer.
+    QString orderListQuestion(qsizetype count);
     /// Shows the orders' pages as printOrderList would print them; true when the operator
     /// asked to print.
     bool previewOrderList(const std::vector<Order>& orders, QWidget* parent);
@@ -107,8 +109,8 @@ public:
     void SpeedButton_F6Click();
     // Printer setup without registration (F7).
     void SpeedButton_F7Click();
-    /// The controls the print-position dialog reads and writes.
-    PrintPositionFields printPositionFields() const;
+    /// What the print-position dialog registers the offsets for, read from the printer group.
+    PrintPositionTarget printPositionTarget() const;
     /// The print-position dialog BitBtn_PrnSet2Click opens, made when it is first opened.
     TForm_SLIP97YPrn& printPositionDialog();
 
@@ -180,8 +182,9 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    /// The wrapping box of the transfer, never seen: it holds the lines whose rows the transfer
-    /// reads back. Made on first use, since its face and size load a font of their own.
+    /// The wrapping box of the transfer, never seen: it keeps the lines the last transfer packed,
+    /// which an undo of the transfer puts back. Made on first use, since its face and size load
+    /// a font of their own.
     QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
@@ -310,9 +313,11 @@ private:
     // A function button beyond F2 and F11 (F9, F12): its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
-    // A row chosen in the order list fills the destination fields as a transfer does, and
-    // 元に戻す takes it back.
-    void showChosenDestination(const Destination& destination);
+    // A row chosen in the order list fills the destination fields as a transfer does, and its
+    // items and amounts where the order has them; 元に戻す takes it back.
+    void showChosenOrder(const Order& order);
+    GoodsFields goodsFields() const;
+    void showGoods(const GoodsFields& goods);
     void enterField(QLineEdit* field, const QString& guidance);
     // The transfer's end, for either reader: the fields filled, the focus in the postal code.
     void fillDestination(const Destination& destination);

@@ -17,8 +17,8 @@ void TForm_Main::connectPreviewHandlers() {
 }
 
 SlipFields TForm_Main::previewFields(const TPackPrinter& printer) const {
-    // The resolution the print command would store, without storing it: a preview changes
-    // nothing of the window.
+    // The resolution the print command would store, without storing it: the window changes only
+    // when the operator goes on to print.
     SlipFields fields = slipFieldsOf(*this);
     const PrinterDpi dpi = printer.DPI();
     fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));

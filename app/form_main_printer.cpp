@@ -5,9 +5,11 @@
 #include <QPageLayout>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 #include <utility>
 
 #include "app/form_main.h"
+#include "app/form_slip97y_prn.h"
 #include "app/program_printer.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
@@ -15,7 +17,6 @@
 #include "platform/pack_printer.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/printer_setup_dialog.h"
-#include "print/form_slip97y_prn.h"
 #include "print/print_job.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
@@ -68,13 +69,12 @@ PrinterSetupDialog& TForm_Main::printerSetup() {
     return *printerSetup_;
 }
 
-PrintPositionFields TForm_Main::printPositionFields() const {
-    return {.currentDir = Label_CurrentDir,
-            .paperKind = ComboBox_SEL,
-            .printer = ComboBox1,
-            .printerNumber = Label_PrinterIndex,
-            .top = Label_Prn_Top,
-            .left = Label_Prn_Left};
+PrintPositionTarget TForm_Main::printPositionTarget() const {
+    return {.folder = Label_CurrentDir->text(),
+            .paperKind = ComboBox_SEL->currentText(),
+            .printer = ComboBox1->currentText(),
+            .printerNumber = Label_PrinterIndex->text(),
+            .offsets = {.top = Label_Prn_Top->text(), .left = Label_Prn_Left->text()}};
 }
 
 void TForm_Main::SpeedButton_PrnIdGetClick() {
@@ -164,13 +164,17 @@ void TForm_Main::BitBtn_PrnSetClick() {
 TForm_SLIP97YPrn& TForm_Main::printPositionDialog() {
     // Most days it is never opened: the start does not wait for its controls.
     if (printPositionDialog_ == nullptr) {
-        printPositionDialog_ = new TForm_SLIP97YPrn(printPositionFields(), prompter(), this);
+        printPositionDialog_ =
+            new TForm_SLIP97YPrn([this] { return printPositionTarget(); }, prompter(), this);
     }
     return *printPositionDialog_;
 }
 
 void TForm_Main::BitBtn_PrnSet2Click() {
-    printPositionDialog().ShowModal();
+    if (const std::optional<PrintOffsets> registered = printPositionDialog().ShowModal()) {
+        Label_Prn_Top->setText(registered->top);
+        Label_Prn_Left->setText(registered->left);
+    }
 }
 
 void TForm_Main::SpeedButton_F6Click() {

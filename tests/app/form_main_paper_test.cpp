@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "app/form_main.h"
+#include "app/form_slip97y_prn.h"
 #include "app/program_printer.h"
 #include "controls/num_edit.h"
 #include "platform/cups_options.h"
 #include "platform/system_pack_printer.h"
-#include "print/form_slip97y_prn.h"
 #include "shop_files/cp932.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/modal.h"

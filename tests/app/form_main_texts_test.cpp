@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/form_slip97y_prn.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
-#include "print/form_slip97y_prn.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/started_window_test.h"
 #include "tests/support/text_visibility.h"

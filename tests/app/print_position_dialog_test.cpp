@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "app/form_main.h"
+#include "app/form_slip97y_prn.h"
 #include "app/limited_line_edit.h"
 #include "app/program_printer.h"
 #include "controls/num_edit.h"
 #include "platform/system_pack_printer.h"
-#include "print/form_slip97y_prn.h"
 #include "shop_files/cp932.h"
 #include "tests/support/form_start.h"
 #include "tests/support/modal.h"

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "app/app_title.h"
-#include "platform/single_instance.h"
+#include "app/single_instance.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,5 @@
-#include "print/form_slip97y_prn.h"
+#include "app/form_slip97y_prn.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,11 +48,11 @@ bool isEnter(int key) {
 
 }  // namespace
 
-TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& prompter,
+TForm_SLIP97YPrn::TForm_SLIP97YPrn(std::function<PrintPositionTarget()> target, Prompter& prompter,
                                    QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fields_(fields),
+      target_(std::move(target)),
       prompter_(prompter) {
     setObjectName(u"Form_SLIP97YPrn"_s);
     setWindowTitle(u"印字位置調整"_s);
@@ -96,8 +95,10 @@ TForm_SLIP97YPrn::TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& 
     onKeyDown(NumEdit_LEFT, [this](int key) { return NumEdit_LEFTKeyDown(key); });
 }
 
-void TForm_SLIP97YPrn::ShowModal() {
+std::optional<PrintOffsets> TForm_SLIP97YPrn::ShowModal() {
+    registered_.reset();
     exec();
+    return registered_;
 }
 
 void TForm_SLIP97YPrn::showEvent(QShowEvent* event) {
@@ -109,8 +110,9 @@ void TForm_SLIP97YPrn::showEvent(QShowEvent* event) {
 
 void TForm_SLIP97YPrn::FormShow() {
     setFixedSize(kClientSize);
-    NumEdit_TOP->setText(fields_.top->text());
-    NumEdit_LEFT->setText(fields_.left->text());
+    const PrintOffsets shown = target_().offsets;
+    NumEdit_TOP->setText(shown.top);
+    NumEdit_LEFT->setText(shown.left);
     showMillimetres();
     NumEdit_TOP->setFocus();
 }
@@ -121,17 +123,16 @@ void TForm_SLIP97YPrn::showMillimetres() {
 }
 
 void TForm_SLIP97YPrn::BitBtn_MRGNClick() {
-    const QString kind = fields_.paperKind->currentText();
+    const PrintPositionTarget target = target_();
     if (!prompter_.ask(u"印字位置調整の余白を登録しますか?"_s)) {
         return;
     }
-    const PrinterRegistration registration{.printerNumber = fields_.printerNumber->text(),
+    const PrinterRegistration registration{.printerNumber = target.printerNumber,
                                            .top = NumEdit_TOP->Text(),
                                            .left = NumEdit_LEFT->Text()};
-    writePrinterRegistration(IniFile(registrationPath(fields_.currentDir->text())), kind,
-                             fields_.printer->currentText(), registration);
-    fields_.top->setText(registration.top);
-    fields_.left->setText(registration.left);
+    writePrinterRegistration(IniFile(registrationPath(target.folder)), target.paperKind,
+                             target.printer, registration);
+    registered_ = PrintOffsets{.top = registration.top, .left = registration.left};
     accept();
 }
 

@@ -1,26 +1,33 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
 
 class Prompter;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class TNumEdit;
 
-/// The main window's controls that the print-position dialog reads and writes.
-struct PrintPositionFields {
+/// The top and left print offsets, in dots of 1/1200 inch, as their fields show them.
+struct PrintOffsets {
+    QString top;
+    QString left;
+};
+
+/// What the print-position dialog registers the offsets for, as the main window has it.
+struct PrintPositionTarget {
     /// The folder of the registration file.
-    const QLabel* currentDir = nullptr;
-    /// The paper-kind list: its chosen entry's text names the section to register.
-    const QComboBox* paperKind = nullptr;
+    QString folder;
+    /// The chosen paper kind's text: it names the section to register.
+    QString paperKind;
     /// The current printer's name and number, registered with the offsets.
-    const QComboBox* printer = nullptr;
-    const QLabel* printerNumber = nullptr;
-    /// The registered offsets of the printer group.
-    QLabel* top = nullptr;
-    QLabel* left = nullptr;
+    QString printer;
+    QString printerNumber;
+    /// The offsets registered now, shown in the fields when the dialog opens.
+    PrintOffsets offsets;
 };
 
 /// The print-position dialog: the top and left print offsets of the chosen paper kind, in dots
@@ -30,16 +37,16 @@ class TForm_SLIP97YPrn : public QDialog {
     Q_OBJECT
 
 public:
-    TForm_SLIP97YPrn(const PrintPositionFields& fields, Prompter& prompter,
+    /// target is asked each time the dialog is shown, and again when the offsets are registered.
+    TForm_SLIP97YPrn(std::function<PrintPositionTarget()> target, Prompter& prompter,
                      QWidget* parent = nullptr);
 
-    /// Shows the dialog modally and returns when it is closed.
-    void ShowModal();
+    /// Shows the dialog modally; returns the offsets it registered, none when it was closed.
+    std::optional<PrintOffsets> ShowModal();
 
     /// Fills the two fields from the printer group; runs each time the dialog is shown.
     void FormShow();
-    /// Asks, then registers the offsets for the chosen paper kind, shows them in the printer
-    /// group and closes the dialog.
+    /// Asks, then registers the offsets for the chosen paper kind and closes the dialog.
     void BitBtn_MRGNClick();
     // Key handlers of the two fields; true when they consumed the key.
     bool NumEdit_TOPKeyDown(int key);
@@ -59,6 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    PrintPositionFields fields_;
+    std::function<PrintPositionTarget()> target_;
     Prompter& prompter_;
+    std::optional<PrintOffsets> registered_;
 };

@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "app/single_instance.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
