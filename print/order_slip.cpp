@@ -1,6 +1,7 @@
 #include "print/order_slip.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "print/amount.h"
 #include "print/delivery_amounts.h"
@@ -44,6 +45,11 @@ std::vector<InvoiceItem> orderInvoiceItems(const Order& order) {
     return items;
 }
 
+bool hasSeveralItems(const Order& order) {
+    return std::count_if(order.items.begin(), order.items.end(),
+                         [](const QString& item) { return !item.trimmed().isEmpty(); }) > 1;
+}
+
 SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number) {
     SlipFields fields = base;
     const Destination& d = order.destination;
@@ -62,6 +68,7 @@ SlipFields orderSlipFields(const SlipFields& base, const Order& order, int numbe
     fields.deliveryNote.amount = amount;
     fields.deliveryNote.shipping = order.shipping;
     fields.deliveryNote.total = total;
+    fields.deliveryNote.amountOnly = hasSeveralItems(order);
     fields.receipt.number = numberText;
     fields.receipt.amount = total;
     if (base.invoice.on) {
