@@ -20,6 +20,7 @@
 
 #include "app/column_mapping_dialog.h"
 #include "app/form_main.h"
+#include "app/order_items_dialog.h"
 #include "app/order_list_delegate.h"
 #include "app/postal_check_loader.h"
 #include "app/window_placement.h"
@@ -129,6 +130,7 @@ void OrderListWindow::createControls() {
     Button_CheckAll = button(u"すべてチェック"_s, u"Button_CheckAll"_s);
     Button_CheckNone = button(u"チェックを外す"_s, u"Button_CheckNone"_s);
     Button_Delete = button(u"行を削除"_s, u"Button_Delete"_s);
+    Button_Items = button(u"商品…"_s, u"Button_Items"_s);
     Button_Preview = button(u"プレビュー"_s, u"Button_Preview"_s);
     Button_Print = button(u"印刷"_s, u"Button_Print"_s);
     Button_Export = button(u"送り状データを書き出す…"_s, u"Button_Export"_s);
@@ -168,8 +170,8 @@ void OrderListWindow::createControls() {
     Label_Summary->setObjectName(u"Label_Summary"_s);
 
     auto* top = new QHBoxLayout;
-    for (QPushButton* b :
-         {Button_OpenCsv, Button_Paste, Button_CheckAll, Button_CheckNone, Button_Delete}) {
+    for (QPushButton* b : {Button_OpenCsv, Button_Paste, Button_CheckAll, Button_CheckNone,
+                           Button_Delete, Button_Items}) {
         top->addWidget(b);
     }
     top->addStretch();
@@ -199,6 +201,7 @@ void OrderListWindow::connectControls() {
     connect(Button_CheckNone, &QPushButton::clicked, this,
             [this] { model_->setAllChecked(false); });
     connect(Button_Delete, &QPushButton::clicked, this, guarded(&OrderListWindow::deleteClick));
+    connect(Button_Items, &QPushButton::clicked, this, guarded(&OrderListWindow::itemsClick));
     connect(Button_Clear, &QPushButton::clicked, this, guarded(&OrderListWindow::clearClick));
     connect(Button_Print, &QPushButton::clicked, this, guarded(&OrderListWindow::printClick));
     connect(Button_Preview, &QPushButton::clicked, this, guarded(&OrderListWindow::previewClick));
@@ -322,6 +325,17 @@ void OrderListWindow::addMails(const QString& pasted) {
     }
     asOneWrite([&] { model_->addOrders(orders); });
     Label_Summary->setText(u"貼り付けたテキストから %1件を読み込みました"_s.arg(orders.size()));
+}
+
+void OrderListWindow::itemsClick() {
+    const int row = Table_Orders->currentIndex().row();
+    if (row < 0) {
+        return;
+    }
+    const Order& order = model_->entries().at(std::size_t(row)).order;
+    if (std::optional<std::vector<OrderLine>> lines = editOrderLines(this, editableLines(order))) {
+        model_->setLines(row, std::move(*lines));
+    }
 }
 
 void OrderListWindow::deleteClick() {

@@ -50,6 +50,8 @@ public:
     QPushButton* Button_CheckAll = nullptr;
     QPushButton* Button_CheckNone = nullptr;
     QPushButton* Button_Delete = nullptr;
+    /// Shows and edits the current row's items with their quantity, price and rate.
+    QPushButton* Button_Items = nullptr;
     QPushButton* Button_Preview = nullptr;
     QPushButton* Button_Print = nullptr;
     QPushButton* Button_Export = nullptr;
@@ -75,6 +77,7 @@ private:
     void openClick();
     void pasteClick();
     void deleteClick();
+    void itemsClick();
     void clearClick();
     void printClick();
     void previewClick();

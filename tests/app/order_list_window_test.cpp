@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -570,6 +571,38 @@ TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKe
     startOnPdfPrinter();
     EXPECT_EQ(openList().model().index(0, OrderListModel::Name).data().toString(),
               u"Jiro Yamada"_s);
+}
+
+TEST_F(OrderListWindowTest, AnOrdersItemsAreShownAndEditedWithTheirFiguresAndKept) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    list.Table_Orders->setCurrentIndex(list.model().index(0, OrderListModel::Name));
+    whenModal<QDialog>([](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableWidget*>(u"Table_Items"_s);
+        ASSERT_NE(table, nullptr);
+        ASSERT_GE(table->rowCount(), 1);
+        // A second item at the reduced rate.
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, new QTableWidgetItem(u"緑茶"_s));
+        table->setItem(row, 1, new QTableWidgetItem(u"3"_s));
+        table->setItem(row, 2, new QTableWidgetItem(u"1,080"_s));
+        auto* rate = new QComboBox(table);
+        rate->addItems({u"10%"_s, u"8%"_s});
+        rate->setCurrentIndex(1);
+        table->setCellWidget(row, 3, rate);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"Button_ItemsOk"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(list.Button_Items, Qt::LeftButton);
+    const Order& order = list.model().entries().at(0).order;
+    ASSERT_GE(order.lines.size(), 2u);
+    EXPECT_EQ(order.lines.back(), (OrderLine{u"緑茶"_s, u"3"_s, u"1080"_s, {}, 8}));
+    EXPECT_EQ(order.items[order.lines.size() - 1], u"緑茶"_s);
+
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    EXPECT_EQ(openList().model().entries().at(0).order.lines.back().taxRate, 8);
 }
 
 // Each unreadable list is kept under a name of its own with the date and time: a second one
