@@ -9,11 +9,11 @@
 #include "app/app_title.h"
 #include "app/build_settings.h"
 #include "app/form_main.h"
+#include "app/message_box_prompter.h"
 #include "app/single_instance.h"
 #include "platform/app_error.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
-#include "platform/message_box_prompter.h"
 #include "shop_files/working_folder.h"
 
 namespace {
