@@ -80,6 +80,8 @@ public:
     /// Prints the orders as one job on the chosen paper kind's printer with its offsets and the
     /// sender, the document numbers from the shown one on; the field then shows the next.
     BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks);
+    /// The question before printing count orders: the paper kind, the count and the printer.
+    QString orderListQuestion(qsizetype count);
     /// Shows the orders' pages as printOrderList would print them; true when the operator
     /// asked to print.
     bool previewOrderList(const std::vector<Order>& orders, QWidget* parent);
@@ -311,9 +313,11 @@ private:
     // A function button beyond F2 and F11 (F9, F12): its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
-    // A row chosen in the order list fills the destination fields as a transfer does, and
-    // 元に戻す takes it back.
-    void showChosenDestination(const Destination& destination);
+    // A row chosen in the order list fills the destination fields as a transfer does, and its
+    // items and amounts where the order has them; 元に戻す takes it back.
+    void showChosenOrder(const Order& order);
+    GoodsFields goodsFields() const;
+    void showGoods(const GoodsFields& goods);
     void enterField(QLineEdit* field, const QString& guidance);
     // The transfer's end, for either reader: the fields filled, the focus in the postal code.
     void fillDestination(const Destination& destination);

@@ -80,6 +80,7 @@ void TForm_Main::recordUndoPoint() {
         .postalWarning = Label_PostalWarning->text(),
         .pasteBox = pasteBoxText(*Memo1),
         .wrapBox = Memo2()->toPlainText(),
+        .goods = std::nullopt,
     };
     BitBtn_Undo->setEnabled(true);
 }
@@ -106,5 +107,8 @@ void TForm_Main::BitBtn_UndoClick() {
     Label_PostalWarning->setToolTip(before.postalWarning);
     Memo1->setPlainText(before.pasteBox);
     Memo2()->setPlainText(before.wrapBox);
+    if (before.goods) {
+        showGoods(*before.goods);
+    }
     Edit_Zip->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
@@ -14,7 +15,9 @@
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/pack_printer.h"
+#include "print/delivery_amounts.h"
 #include "print/order_batch.h"
+#include "print/order_slip.h"
 #include "print/paper_kind.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,16 +52,62 @@ void TForm_Main::connectOrderListHandlers() {
 void TForm_Main::SpeedButton_F9Click() {
     if (orderList_ == nullptr) {
         orderList_ = new OrderListWindow(*this);
-        connect(orderList_, &OrderListWindow::destinationChosen, this,
-                &TForm_Main::showChosenDestination);
+        connect(orderList_, &OrderListWindow::orderChosen, this, &TForm_Main::showChosenOrder);
     }
     orderList_->show();
     orderList_->raise();
     orderList_->activateWindow();
 }
 
-void TForm_Main::showChosenDestination(const Destination& destination) {
-    putDestination(destination);
+void TForm_Main::showChosenOrder(const Order& order) {
+    const bool goods = std::any_of(order.items.begin(), order.items.end(),
+                                   [](const QString& item) { return !item.isEmpty(); }) ||
+                       !order.quantity.isEmpty() || !order.unitPrice.isEmpty() ||
+                       !order.shipping.isEmpty() || !order.amount.isEmpty();
+    if (!goods) {
+        putDestination(order.destination);
+        return;
+    }
+    const GoodsFields before = goodsFields();
+    putDestination(order.destination);
+    undoPoint_->goods = before;
+    Edit_G1->setText(order.items[0]);
+    Edit_G2->setText(order.items[1]);
+    Edit_G3->setText(order.items[2]);
+    // Several items have no one quantity and price: the order's amount stands for them, as on
+    // the order list's delivery notes.
+    const bool oneItem = !hasSeveralItems(order);
+    NumEdit_1->setText(oneItem ? order.quantity : QString());
+    NumEdit_2->setText(oneItem ? order.unitPrice : QString());
+    NumEdit_11->setText(order.shipping);
+    NumEdit_Change();
+    if (!order.amount.isEmpty() &&
+        (!oneItem || (order.quantity.isEmpty() && order.unitPrice.isEmpty()))) {
+        NumEdit_3->setText(fittedToIntegerLength(order.amount, NumEdit_3->IntegerLength()));
+        NumEdit_12->setText(fittedToIntegerLength(deliveryNoteTotal(order.amount, order.shipping),
+                                                  NumEdit_12->IntegerLength()));
+    }
+}
+
+GoodsFields TForm_Main::goodsFields() const {
+    return {.items = {Edit_G1->text(), Edit_G2->text(), Edit_G3->text()},
+            .quantity = NumEdit_1->Text(),
+            .unitPrice = NumEdit_2->Text(),
+            .shipping = NumEdit_11->Text(),
+            .amount = NumEdit_3->Text(),
+            .total = NumEdit_12->Text()};
+}
+
+void TForm_Main::showGoods(const GoodsFields& goods) {
+    Edit_G1->setText(goods.items[0]);
+    Edit_G2->setText(goods.items[1]);
+    Edit_G3->setText(goods.items[2]);
+    NumEdit_1->setText(goods.quantity);
+    NumEdit_2->setText(goods.unitPrice);
+    NumEdit_11->setText(goods.shipping);
+    // As they were, not worked out again: an order's own amount stands in them.
+    NumEdit_3->setText(goods.amount);
+    NumEdit_12->setText(goods.total);
 }
 
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
@@ -74,6 +123,14 @@ BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const B
         pdfSaved(result.pdfFile);
     }
     return result;
+}
+
+QString TForm_Main::orderListQuestion(qsizetype count) {
+    applyPendingPrinter();
+    const TPackPrinter& printer = Printer();
+    return u"%1 %2件を「%3」で印刷しますか?"_s.arg(ComboBox_SEL->currentText())
+        .arg(count)
+        .arg(printer.PrinterNames().value(printer.Index()));
 }
 
 bool TForm_Main::previewOrderList(const std::vector<Order>& orders, QWidget* parent) {

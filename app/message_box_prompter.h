@@ -6,7 +6,8 @@
 
 #include "platform/prompter.h"
 
-/// Prompter over modal message boxes without icon, titled with the application title.
+/// Prompter over modal message boxes without icon, titled with the application title, over the
+/// active window of the application (parent when none is active).
 class MessageBoxPrompter final : public Prompter {
 public:
     MessageBoxPrompter(QWidget* parent, QString title);
@@ -16,6 +17,8 @@ public:
     void showError(const QString& message) override;
 
 private:
+    QWidget* owner() const;
+
     QPointer<QWidget> parent_;
     QString title_;
 };

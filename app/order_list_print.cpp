@@ -1,6 +1,8 @@
 // The order list's print and preview: the checked rows, in the list's order, as one job.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressDialog>
+#include <memory>
 
 #include "app/form_main.h"
 #include "app/order_list_window.h"
@@ -29,19 +31,36 @@ void OrderListWindow::printClick() {
         form_.prompter().notify(u"印刷する注文にチェックを付けてください"_s);
         return;
     }
-    if (!form_.prompter().ask(u"%1件を印刷しますか?"_s.arg(rows.size()))) {
+    if (!form_.prompter().ask(form_.orderListQuestion(rows.size()))) {
         return;
     }
     const std::vector<Order> orders = ordersOf(*model_, rows);
-    QProgressDialog progress(u"印刷しています…"_s, u"中止"_s, 0, int(orders.size()), this);
-    progress.setObjectName(u"PrintProgress"_s);
-    progress.setWindowTitle(u"一括印刷"_s);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setValue(0);
+    // The progress shows once the job is open, so that the PDF's file name is asked first and
+    // nothing stands over the save dialog.
+    std::unique_ptr<QProgressDialog> progress;
+    const auto shownProgress = [&]() -> QProgressDialog& {
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(u"印刷しています…"_s, u"中止"_s, 0,
+                                                         int(orders.size()), this);
+            progress->setObjectName(u"PrintProgress"_s);
+            progress->setWindowTitle(u"一括印刷"_s);
+            progress->setWindowModality(Qt::WindowModal);
+            // At 100 % the job is still being finished, and can still be cancelled.
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
+            progress->setMinimumDuration(0);
+            progress->setValue(0);
+        }
+        return *progress;
+    };
     const BatchHooks hooks{
-        .progress = [&progress](int done, int) { progress.setValue(done); },
-        .cancelRequested = [&progress] { return progress.wasCanceled(); },
+        .progress = [&](int done, int) { shownProgress().setValue(done); },
+        .cancelRequested =
+            [&] {
+                // A click on 中止 counts up to the moment the job is handed over.
+                QCoreApplication::processEvents();
+                return shownProgress().wasCanceled();
+            },
     };
     const BatchResult result = form_.printOrderList(orders, hooks);
     progress.reset();
@@ -49,12 +68,14 @@ void OrderListWindow::printClick() {
         Label_Summary->setText(u"印刷を中止しました。何も印刷していません"_s);
         return;
     }
-    model_->markPrinted(rows);
     QStringList notes(rows.size());
     for (const auto& [order, texts] : result.overruns) {
         notes[order] = overrunMessage(texts);
     }
-    model_->setPrintNotes(rows, notes);
+    asOneWrite([&] {
+        model_->markPrinted(rows);
+        model_->setPrintNotes(rows, notes);
+    });
     QString summary = u"%1件を印刷しました"_s.arg(result.pages);
     if (!result.overruns.empty()) {
         summary += u"。%1件は用紙に収まらない文字があります (要確認)"_s.arg(result.overruns.size());

@@ -22,6 +22,7 @@
 #include "app/form_main.h"
 #include "app/order_list_delegate.h"
 #include "app/postal_check_loader.h"
+#include "app/window_placement.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
 #include "import/order_list/order_list_file.h"
@@ -109,6 +110,7 @@ OrderListWindow::OrderListWindow(TForm_Main& form) : QWidget(&form, Qt::Window),
                                             u"CSV ファイル (*.csv);;すべてのファイル (*)"_s);
     };
     restore();
+    showOrderNumbers();
     startPostalCheck();
 }
 
@@ -150,6 +152,7 @@ void OrderListWindow::createControls() {
     Table_Orders->setSortingEnabled(true);
     Table_Orders->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     for (const auto& [column, width] : {std::pair{OrderListModel::Check, 44},
+                                        {OrderListModel::OrderNumber, 90},
                                         {OrderListModel::Zip, 84},
                                         {OrderListModel::Address1, 220},
                                         {OrderListModel::Address2, 140},
@@ -180,7 +183,7 @@ void OrderListWindow::createControls() {
     layout->addLayout(top);
     layout->addWidget(Table_Orders, 1);
     layout->addLayout(bottom);
-    resize(980, 520);  // every column in view, the state last
+    openWithin(*this, QSize(980, 520));  // every column in view, the state last
 }
 
 auto OrderListWindow::guarded(void (OrderListWindow::*handler)()) {
@@ -205,19 +208,23 @@ void OrderListWindow::connectControls() {
     connect(Table_Orders, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });
 
-    const auto saveGuarded = guarded(&OrderListWindow::save);
+    const auto changed = guarded(&OrderListWindow::listChanged);
     connect(
         model_, &QAbstractItemModel::dataChanged, this,
-        [saveGuarded](const QModelIndex& from, const QModelIndex& to) {
+        [changed](const QModelIndex& from, const QModelIndex& to) {
             // The postal check's state is worked out again at every start: nothing to save.
             if (from.column() != OrderListModel::State || to.column() != OrderListModel::State) {
-                saveGuarded();
+                changed();
             }
         });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, saveGuarded);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, saveGuarded);
-    connect(model_, &QAbstractItemModel::modelReset, this, saveGuarded);
-    connect(model_, &QAbstractItemModel::layoutChanged, this, saveGuarded);
+    for (const auto signal :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(model_, signal, this, changed);
+        connect(model_, signal, this, &OrderListWindow::showOrderNumbers);
+    }
+    connect(model_, &QAbstractItemModel::modelReset, this, changed);
+    connect(model_, &QAbstractItemModel::modelReset, this, &OrderListWindow::showOrderNumbers);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 QString OrderListWindow::folderFile(const QString& name) const {
@@ -235,7 +242,7 @@ void OrderListWindow::openFile(const QString& path) {
     const QByteArray bytes = readWholeFile(path);
     const QString name = fileLabel(path);
     try {
-        addRead(readOrderFile(bytes, name, storedMappings()), name);
+        asOneWrite([&] { addRead(readOrderFile(bytes, name, storedMappings()), name); });
     } catch (const OrderFileError& error) {
         if (!needsMapping(error)) {
             throw;
@@ -245,7 +252,7 @@ void OrderListWindow::openFile(const QString& path) {
             return;
         }
         rememberMapping(dialog.mapping());
-        addRead(readOrderFile(bytes, name, storedMappings()), name);
+        asOneWrite([&] { addRead(readOrderFile(bytes, name, storedMappings()), name); });
     }
 }
 
@@ -301,7 +308,7 @@ void OrderListWindow::addMails(const QString& pasted) {
             orders.push_back(reading.order);
         }
     }
-    model_->addOrders(orders);
+    asOneWrite([&] { model_->addOrders(orders); });
     Label_Summary->setText(u"貼り付けたテキストから %1件を読み込みました"_s.arg(orders.size()));
 }
 
@@ -314,7 +321,7 @@ void OrderListWindow::deleteClick() {
         return;
     }
     if (form_.prompter().ask(u"%1行を削除しますか?"_s.arg(rows.size()))) {
-        model_->removeRowList(rows);
+        asOneWrite([&] { model_->removeRowList(rows); });
     }
 }
 
@@ -327,7 +334,7 @@ void OrderListWindow::clearClick() {
 
 void OrderListWindow::rowActivated(int row) {
     if (row >= 0 && row < model_->rowCount()) {
-        Q_EMIT destinationChosen(model_->entries()[std::size_t(row)].order.destination);
+        Q_EMIT orderChosen(model_->entries()[std::size_t(row)].order);
     }
 }
 
@@ -350,6 +357,40 @@ void OrderListWindow::restore() {
         }
     });
     restoring_ = false;
+}
+
+void OrderListWindow::asOneWrite(const std::function<void()>& action) {
+    if (holdingWrites_) {
+        action();
+        return;
+    }
+    holdingWrites_ = true;
+    const auto writeOnce = [this] {
+        holdingWrites_ = false;
+        if (std::exchange(writePending_, false)) {
+            save();
+        }
+    };
+    try {
+        action();
+    } catch (...) {
+        // What changed before the error is kept all the same.
+        writeOnce();
+        throw;
+    }
+    writeOnce();
+}
+
+void OrderListWindow::listChanged() {
+    if (holdingWrites_) {
+        writePending_ = true;
+    } else {
+        save();
+    }
+}
+
+void OrderListWindow::showOrderNumbers() {
+    Table_Orders->setColumnHidden(OrderListModel::OrderNumber, !model_->anyOrderNumber());
 }
 
 void OrderListWindow::save() {

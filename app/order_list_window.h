@@ -13,11 +13,13 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class TForm_Main;
+struct Order;
 struct OrderFile;
 
 /// The order list: orders from shop exports and pasted mails, checked, edited and printed as
 /// one job with the main window's paper kind, printer, offsets and sender. The list is kept in
-/// the working folder after every change and comes back at the next start, until it is cleared.
+/// the working folder, written once after each action that changed it, and comes back at the
+/// next start, until it is cleared.
 class OrderListWindow : public QWidget {
     Q_OBJECT
 
@@ -57,8 +59,8 @@ public:
     QLabel* Label_Summary = nullptr;
 
 Q_SIGNALS:
-    /// The operator chose a row's destination for the main window's fields.
-    void destinationChosen(const Destination& destination);
+    /// The operator chose a row's order for the main window's fields.
+    void orderChosen(const Order& order);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,7 +87,11 @@ private:
     std::vector<ColumnMapping> storedMappings() const;
     void rememberMapping(const ColumnMapping& mapping);
     void restore();
+    /// Runs an operator's action that may change many rows; the list is written once after it.
+    void asOneWrite(const std::function<void()>& action);
+    void listChanged();
     void save();
+    void showOrderNumbers();
     void startPostalCheck();
 
     QString folderFile(const QString& name) const;
@@ -95,4 +101,7 @@ private:
     std::function<QString()> chooseFile_;
     std::function<QString(const QString&)> chooseSaveFile_;
     bool restoring_ = false;
+    // Inside asOneWrite: changes wait for its end to be written.
+    bool holdingWrites_ = false;
+    bool writePending_ = false;
 };

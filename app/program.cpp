@@ -11,6 +11,7 @@
 #include "app/form_main.h"
 #include "app/message_box_prompter.h"
 #include "app/single_instance.h"
+#include "app/window_placement.h"
 #include "platform/app_error.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
@@ -72,9 +73,10 @@ int runProgram(QApplication& application) {
     mainForm.setFilesFolder(*filesFolder);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm,
                      [&mainForm] { bringToFront(mainForm); });
-    // The window opens in the middle of the desktop.
-    mainForm.move(QGuiApplication::primaryScreen()->availableGeometry().center() -
-                  mainForm.rect().center());
+    // The window opens in the middle of the desktop, its title bar on it where the desktop is
+    // smaller than the window.
+    mainForm.move(placedWithin(mainForm.size() + kFrameAllowance,
+                               QGuiApplication::primaryScreen()->availableGeometry()));
     mainForm.show();
     QApplication::exec();
     return 0;

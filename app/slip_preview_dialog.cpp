@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <array>
 
+#include "app/window_placement.h"
 #include "platform/app_error.h"
 #include "platform/pack_printer.h"
 #include "platform/painter_canvas.h"
@@ -126,7 +127,7 @@ SlipPreviewDialog::SlipPreviewDialog(TPackPrinter& printer, const SlipFields& fi
     layout->addWidget(Label_SheetWarning);
     layout->addWidget(Preview, 1);
     layout->addLayout(buttonRow);
-    resize(kInitialSize);
+    openWithin(*this, kInitialSize);
 
     connect(ComboBox_Zoom, &QComboBox::currentIndexChanged, this, &SlipPreviewDialog::zoomChosen);
     Preview->updatePreview();

@@ -1,8 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "import/destination.h"
+
+/// The item lines and the delivery note's amounts of the window.
+struct GoodsFields {
+    std::array<QString, 3> items;
+    QString quantity;
+    QString unitPrice;
+    QString shipping;
+    QString amount;
+    QString total;
+};
 
 /// What a transfer changes in the window, as it was before the transfer.
 struct TransferUndoPoint {
@@ -11,4 +23,6 @@ struct TransferUndoPoint {
     QString postalWarning;
     QString pasteBox;
     QString wrapBox;
+    /// Only where an order from the list filled them too.
+    std::optional<GoodsFields> goods;
 };

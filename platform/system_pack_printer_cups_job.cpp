@@ -58,6 +58,8 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     if (!written) {
         throw EPackPrinter(u"印刷データを書き出せません"_s);
     }
+    // Finishing a long document takes a while: a cancel asked meanwhile still keeps it back.
+    abortIfCanceled(cancelRequested);
     if (job->pdfTarget.isEmpty()) {
         submitCupsJob(*printer_, job->spool->fileName(), job->title);
     } else {

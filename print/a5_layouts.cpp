@@ -122,9 +122,9 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case Item3:
             return trimSpaceAndControls(fields.items[2]).toString();
         case Quantity:
-            return slipAmountText(note.quantity, format);
+            return note.amountOnly ? QString() : slipAmountText(note.quantity, format);
         case UnitPrice:
-            return slipAmountText(note.unitPrice, format);
+            return note.amountOnly ? QString() : slipAmountText(note.unitPrice, format);
         case ItemAmount:
             return slipAmountText(note.amount, format);
         case Shipping:

@@ -1,6 +1,13 @@
 #include "print/order_slip.h"
 
+#include <algorithm>
+
 #include "print/delivery_amounts.h"
+
+bool hasSeveralItems(const Order& order) {
+    return std::count_if(order.items.begin(), order.items.end(),
+                         [](const QString& item) { return !item.trimmed().isEmpty(); }) > 1;
+}
 
 SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number) {
     SlipFields fields = base;
@@ -20,6 +27,7 @@ SlipFields orderSlipFields(const SlipFields& base, const Order& order, int numbe
     fields.deliveryNote.amount = amount;
     fields.deliveryNote.shipping = order.shipping;
     fields.deliveryNote.total = total;
+    fields.deliveryNote.amountOnly = hasSeveralItems(order);
     fields.receipt.number = numberText;
     fields.receipt.amount = total;
     return fields;

@@ -8,4 +8,9 @@
 /// as the delivery-note and receipt number. The amounts come from the order alone: one it does
 /// not have prints 0. Its amount is quantity × unit price when it gives none; the total, which
 /// is also the receipt's amount, adds the shipping.
+/// The delivery note of an order of several items shows their amount alone, with neither
+/// quantity nor unit price.
 SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number);
+
+/// The order names more than one item.
+bool hasSeveralItems(const Order& order);

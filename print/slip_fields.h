@@ -32,6 +32,9 @@ struct DeliveryNoteValues {
     QString amount;
     QString shipping;
     QString total;
+    /// The note is of several items: its number row shows their amount alone, without a
+    /// quantity or unit price that no one item has.
+    bool amountOnly = false;
 };
 
 /// The receipt's entries: its date in the user's short date format, number and amount as value

@@ -14,6 +14,8 @@ namespace {
 const QString* fieldOf(const Order& order, int column) {
     const Destination& to = order.destination;
     switch (column) {
+        case OrderListModel::OrderNumber:
+            return &order.orderNumber;
         case OrderListModel::Zip:
             return &to.zip;
         case OrderListModel::Address1:
@@ -29,6 +31,31 @@ const QString* fieldOf(const Order& order, int column) {
         default:
             return nullptr;
     }
+}
+
+bool allDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Order numbers of digits alone compare as numbers, 999 before 1000; others as texts.
+int compareOrderNumbers(const QString& a, const QString& b) {
+    if (allDigits(a) && allDigits(b)) {
+        const auto significant = [](const QString& digits) {
+            qsizetype first = 0;
+            while (first + 1 < digits.size() && digits[first] == u'0') {
+                ++first;
+            }
+            return QStringView(digits).sliced(first);
+        };
+        const QStringView left = significant(a);
+        const QStringView right = significant(b);
+        if (left.size() != right.size()) {
+            return left.size() < right.size() ? -1 : 1;
+        }
+        return left.compare(right);
+    }
+    return QString::localeAwareCompare(a, b);
 }
 
 QString* fieldOf(Order& order, int column) {
@@ -99,9 +126,9 @@ QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    static const QStringList kCaptions{u"印刷"_s,     u"郵便番号"_s, u"おところ①"_s, u"おところ②"_s,
-                                       u"おなまえ"_s, u"でんわ"_s,   u"品名"_s,      u"状態"_s,
-                                       u"伝票番号"_s};
+    static const QStringList kCaptions{u"印刷"_s,      u"注文番号"_s, u"郵便番号"_s, u"おところ①"_s,
+                                       u"おところ②"_s, u"おなまえ"_s, u"でんわ"_s,   u"品名"_s,
+                                       u"状態"_s,      u"伝票番号"_s};
     return kCaptions.value(section);
 }
 
@@ -115,6 +142,8 @@ Qt::ItemFlags OrderListModel::flags(const QModelIndex& index) const {
             return base | Qt::ItemIsUserCheckable;
         case State:
         case Tracking:
+        case OrderNumber:
+            // The shop's number is what duplicates are found by: it stays as the shop gave it.
             return base;
         default:
             return base | Qt::ItemIsEditable;
@@ -180,8 +209,13 @@ bool OrderListModel::removeRows(int row, int count, const QModelIndex& parent) {
 void OrderListModel::removeRowList(QList<int> rows) {
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (const int row : rows) {
-        removeRows(row, 1);
+    for (qsizetype at = 0; at < rows.size();) {
+        qsizetype end = at + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] - 1) {
+            ++end;
+        }
+        removeRows(rows[end - 1], int(end - at));
+        at = end;
     }
 }
 
@@ -199,7 +233,8 @@ void OrderListModel::sort(int column, Qt::SortOrder order) {
     std::vector<std::size_t> rows(entries_.size());
     std::iota(rows.begin(), rows.end(), std::size_t(0));
     std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
-        const int compared = QString::localeAwareCompare(key(a), key(b));
+        const int compared = column == OrderNumber ? compareOrderNumbers(key(a), key(b))
+                                                   : QString::localeAwareCompare(key(a), key(b));
         return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
     });
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -287,8 +322,14 @@ void OrderListModel::markPrinted(const QList<int>& rows) {
         OrderListEntry& entry = entries_.at(std::size_t(row));
         entry.printed = true;
         entry.checked = false;
-        rowChanged(row);
     }
+    changedRows(rows);
+}
+
+bool OrderListModel::anyOrderNumber() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const OrderListEntry& entry) {
+        return !entry.order.orderNumber.isEmpty();
+    });
 }
 
 void OrderListModel::markExported(const QList<int>& rows) {

@@ -9,15 +9,16 @@
 #include "import/destination.h"
 #include "import/order_list/order_list_entry.h"
 
-/// The orders of the order list as a table: a check box, the five destination fields, the first
-/// item and the state. Every change goes through the model's signals, so that a view shows it and
-/// the list can be saved after it.
+/// The orders of the order list as a table: a check box, the order number, the five destination
+/// fields, the first item and the state. Every change goes through the model's signals, so that a
+/// view shows it and the list can be saved after it.
 class OrderListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column {
         Check,
+        OrderNumber,
         Zip,
         Address1,
         Address2,
@@ -56,13 +57,15 @@ public:
     /// earlier among these) is marked duplicate and left unchecked.
     void addOrders(const std::vector<Order>& orders);
     void clear();
-    /// Removes the rows, given in any order.
+    /// Removes the rows, given in any order, a run of neighbouring rows at a time.
     void removeRowList(QList<int> rows);
     void setAllChecked(bool checked);
     /// The checked rows, top to bottom.
     QList<int> checkedRows() const;
-    /// Marks the rows printed and unchecks them.
+    /// Marks the rows printed and unchecks them, told to views as one change.
     void markPrinted(const QList<int>& rows);
+    /// Some row carries a shop's order number.
+    bool anyOrderNumber() const;
     /// Marks the rows written to a carrier's upload file.
     void markExported(const QList<int>& rows);
     /// Puts each tracking number on the rows whose order number it was issued for. Returns, for

@@ -38,9 +38,7 @@ void typeText(QWidget* widget, const QString& text) {
 
 class FormMainTransferTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(showStarted(form));
-    }
+    void SetUp() override { ASSERT_TRUE(showStarted(form)); }
 
     void pasteIntoPasteBox(const QString& text) {
         QGuiApplication::clipboard()->setText(text);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -21,13 +22,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/column_mapping_dialog.h"
 #include "app/limited_line_edit.h"
 #include "app/order_list_window.h"
 #include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
+#include "import/order_list/order_list_file.h"
 #include "import/order_list/order_list_model.h"
+#include "tests/support/file_events.h"
+#include "tests/support/generated_orders.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"
@@ -122,7 +127,8 @@ TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForThe
     location->answer = pdfPath();
     prompter.answers = {true};
     QTest::mouseClick(list.Button_Print, Qt::LeftButton);
-    EXPECT_EQ(prompter.questions.last(), u"2件を印刷しますか?"_s);
+    EXPECT_EQ(prompter.questions.last(),
+              u"長３封筒(横) 2件を「PDFファイルに保存」で印刷しますか?"_s);
     EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
     EXPECT_EQ(pageNames(pdfPath()), (QStringList{u"山田"_s, u"中村"_s}));
     // The save dialog suggested a name with the count of orders; the window tells where the PDF
@@ -189,31 +195,92 @@ TEST_F(OrderListWindowTest, DeliveryNotesAreNumberedFromTheWindowsNumberOn) {
     EXPECT_EQ(form->NumEdit_ASlipno->Text(), u"44"_s);
 }
 
-TEST_F(OrderListWindowTest, CancellingTheProgressPrintsNothing) {
+TEST_F(OrderListWindowTest, CancellingTheProgressAtAnyMomentPrintsNothing) {
     OrderListWindow& list = openList();
     openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    // The file is named before the progress shows, so nothing stands over the save dialog.
+    bool progressWhileNaming = true;
+    location->whileChoosing = [&progressWhileNaming] {
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        progressWhileNaming = std::any_of(shown.begin(), shown.end(), [](QWidget* window) {
+            return qobject_cast<QProgressDialog*>(window) != nullptr;
+        });
+    };
+    // 中止 as soon as the box shows, and once every page is drawn, while the job is finished.
+    for (const bool atEnd : {false, true}) {
+        location->answer = pdfPath();
+        prompter.answers = {true};
+        bool pressed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&pressed, atEnd] {
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(shown);
+                if (progress != nullptr && progress->isVisible() && !pressed &&
+                    (!atEnd || progress->value() == progress->maximum())) {
+                    pressed = true;
+                    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+                }
+            }
+        });
+        watch.start(0);
+        QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+        watch.stop();
+        EXPECT_TRUE(pressed) << atEnd;
+        EXPECT_FALSE(progressWhileNaming) << atEnd;
+        EXPECT_FALSE(QFile::exists(pdfPath())) << atEnd;
+        EXPECT_EQ(column(list, OrderListModel::State),
+                  (QStringList{u"未印刷"_s, u"未印刷"_s, u"未印刷"_s}));
+        EXPECT_EQ(list.model().checkedRows(), (QList<int>{0, 1, 2}));
+        EXPECT_EQ(list.Label_Summary->text(), u"印刷を中止しました。何も印刷していません"_s);
+    }
+}
+
+TEST_F(OrderListWindowTest, TheListIsWrittenOnceAfterEachAction) {
+    const QString csv = folder.filePath(u"orders.csv"_s);
+    writeBytes(csv, generatedOrders(1000));
+    // A list kept from before: the first write of a new file is made in one step that is not
+    // counted.
+    writeBytes(folder.filePath(kOrderListFileName.toString()), formatOrderList({}));
+    FileEvents events(folder.path(), kOrderListFileName.toString());
+    OrderListWindow& list = openList();
+    events.collect();
+    openCsv(list, csv);
+    ASSERT_EQ(list.model().rowCount(), 1000);
+    events.collect();
+    EXPECT_EQ(events.writes, 1) << "file opened";
+
     location->answer = pdfPath();
     prompter.answers = {true};
-    // The operator presses the progress dialog's cancel button as soon as it shows.
-    bool pressed = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&pressed] {
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(shown);
-            if (progress != nullptr && progress->isVisible() && !pressed) {
-                pressed = true;
-                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-            }
-        }
-    });
-    watch.start(0);
     QTest::mouseClick(list.Button_Print, Qt::LeftButton);
-    watch.stop();
-    EXPECT_TRUE(pressed);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
-    EXPECT_EQ(column(list, OrderListModel::State),
-              (QStringList{u"未印刷"_s, u"未印刷"_s, u"未印刷"_s}));
-    EXPECT_EQ(list.model().checkedRows(), (QList<int>{0, 1, 2}));
+    ASSERT_EQ(pdfPageCount(pdfPath()), 1000);
+    events.collect();
+    EXPECT_EQ(events.writes, 1) << "1,000 rows printed";
+    EXPECT_EQ(column(list, OrderListModel::State).count(u"印刷済"_s), 1000);
+
+    // Every other row of the first 500 (250 runs of one row) and the last 10 (one run).
+    QItemSelection chosen;
+    for (int row = 0; row < 500; row += 2) {
+        chosen.select(list.model().index(row, 0), list.model().index(row, 0));
+    }
+    chosen.select(list.model().index(990, 0), list.model().index(999, 0));
+    list.Table_Orders->selectionModel()->select(
+        chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    prompter.answers = {true};
+    QTest::keyClick(list.Table_Orders->viewport(), Qt::Key_Delete);
+    EXPECT_EQ(prompter.questions.last(), u"260行を削除しますか?"_s);
+    events.collect();
+    EXPECT_EQ(events.writes, 1) << "260 rows deleted";
+    ASSERT_EQ(list.model().rowCount(), 740);
+    const QStringList names = column(list, OrderListModel::Name);
+    EXPECT_EQ(names.first(), u"山田2郎"_s);
+    EXPECT_EQ(names.at(249), u"山田500郎"_s);
+    EXPECT_EQ(names.last(), u"山田990郎"_s);
+
+    // What is written is what the list shows.
+    form->close();
+    form.reset();
+    startOnPdfPrinter();
+    EXPECT_EQ(column(openList(), OrderListModel::Name), names);
 }
 
 TEST_F(OrderListWindowTest, TheMappingDialogMapsAnUnknownExportAndIsRememberedForItsHeaders) {
@@ -275,6 +342,117 @@ TEST_F(OrderListWindowTest, EnterOnARowFillsTheDestinationFields) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(form->Edit_Custo1->text(), u"中村 美咲"_s);
+}
+
+TEST_F(OrderListWindowTest, ARowsItemsAndAmountsComeIntoTheWindowAndGoBackWithTheDestination) {
+    const QString csv = folder.filePath(u"goods.csv"_s);
+    writeBytes(csv,
+               "注文番号,お届け先郵便番号,お届け先住所,お届け先氏名,お届け先電話番号,商品名,数量,"
+               "単価,送料\n"
+               "1001,105-0011,東京都港区芝公園4-2-8,鈴木 一郎,03-1111-2222,ガラスのペン立て,1,"
+               "2200,370\n"
+               "1002,100-0001,東京都千代田区千代田1-1,高橋 二郎,03-3333-4444,藍染コースター,3,"
+               "880,370\n"
+               "1002,,,,,ギフト包装,1,220,\n"
+               "1003,530-0001,大阪府大阪市北区梅田1-1-1,田中 三郎,06-0000-0003,,,,\n");
+    // The previous order's goods, typed into the window.
+    form->Edit_G1->setText(u"手ぬぐい(桜柄)"_s);
+    form->NumEdit_1->setText(u"2"_s);
+    form->NumEdit_2->setText(u"1320"_s);
+    form->NumEdit_11->setText(u"370"_s);
+    form->NumEdit_Change();
+    const auto goods = [this] {
+        return QStringList{form->Edit_G1->text(),   form->Edit_G2->text(),
+                           form->NumEdit_1->Text(), form->NumEdit_2->Text(),
+                           form->NumEdit_3->Text(), form->NumEdit_11->Text(),
+                           form->NumEdit_12->Text()};
+    };
+    const QStringList typed = goods();
+    ASSERT_EQ(typed, (QStringList{u"手ぬぐい(桜柄)"_s, u""_s, u"2"_s, u"1320"_s, u"2640"_s,
+                                  u"370"_s, u"3010"_s}));
+    OrderListWindow& list = openList();
+    openCsv(list, csv);
+    ASSERT_EQ(list.model().rowCount(), 3);
+    QTableView* table = list.Table_Orders;
+    const auto choose = [&](int row) {
+        table->setFocus();
+        table->setCurrentIndex(list.model().index(row, OrderListModel::Name));
+        QTest::keyClick(table->viewport(), Qt::Key_Return);
+    };
+
+    // One item: its quantity and price, the amount worked out as when typed.
+    choose(0);
+    EXPECT_EQ(form->Edit_Custo1->text(), u"鈴木 一郎"_s);
+    EXPECT_EQ(goods(), (QStringList{u"ガラスのペン立て"_s, u""_s, u"1"_s, u"2200"_s, u"2200"_s,
+                                    u"370"_s, u"2570"_s}));
+    // 元に戻す takes the goods back with the destination.
+    QTest::mouseClick(form->BitBtn_Undo, Qt::LeftButton);
+    EXPECT_EQ(form->Edit_Custo1->text(), u""_s);
+    EXPECT_EQ(goods(), typed);
+
+    // Several items: the order's amount alone.
+    choose(1);
+    EXPECT_EQ(goods(), (QStringList{u"藍染コースター"_s, u"ギフト包装"_s, u""_s, u""_s, u"2860"_s,
+                                    u"370"_s, u"3230"_s}));
+    // An order without goods leaves them as they are.
+    const QStringList before = goods();
+    choose(2);
+    EXPECT_EQ(form->Edit_Custo1->text(), u"田中 三郎"_s);
+    EXPECT_EQ(goods(), before);
+    QTest::mouseClick(form->BitBtn_Undo, Qt::LeftButton);
+    EXPECT_EQ(form->Edit_Custo1->text(), u"高橋 二郎"_s);
+    EXPECT_EQ(goods(), before);
+}
+
+TEST_F(OrderListWindowTest, TheOrderNumberColumnShowsWhenARowHasOneAndSortsAsNumbers) {
+    OrderListWindow& list = openList();
+    list.addMails(u"〒100-0001\n東京都千代田区千代田1-1\n山田 太郎\nTEL 03-0000-0000\n"_s);
+    ASSERT_EQ(list.model().rowCount(), 1);
+    EXPECT_TRUE(list.Table_Orders->isColumnHidden(OrderListModel::OrderNumber));
+
+    const QString csv = folder.filePath(u"numbers.csv"_s);
+    writeBytes(csv,
+               "注文番号,お届け先郵便番号,お届け先住所,お届け先氏名,お届け先電話番号\n"
+               "1000,100-0001,東京都千代田区千代田1-1,一,03-0000-0001\n"
+               "20,100-0001,東京都千代田区千代田1-2,二,03-0000-0002\n"
+               "999,100-0001,東京都千代田区千代田1-3,三,03-0000-0003\n");
+    openCsv(list, csv);
+    EXPECT_FALSE(list.Table_Orders->isColumnHidden(OrderListModel::OrderNumber));
+    EXPECT_EQ(list.model().headerData(OrderListModel::OrderNumber, Qt::Horizontal).toString(),
+              u"注文番号"_s);
+    QHeaderView* header = list.Table_Orders->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(OrderListModel::OrderNumber) + 5,
+                             header->height() / 2));
+    EXPECT_EQ(column(list, OrderListModel::OrderNumber),
+              (QStringList{u""_s, u"20"_s, u"999"_s, u"1000"_s}));
+
+    // Gone again with the last row that had one.
+    list.Table_Orders->selectRow(1);
+    QItemSelection numbered(list.model().index(1, 0), list.model().index(3, 0));
+    list.Table_Orders->selectionModel()->select(
+        numbered, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    prompter.answers = {true};
+    QTest::mouseClick(list.Button_Delete, Qt::LeftButton);
+    ASSERT_EQ(list.model().rowCount(), 1);
+    EXPECT_TRUE(list.Table_Orders->isColumnHidden(OrderListModel::OrderNumber));
+}
+
+TEST_F(OrderListWindowTest, TheListAndItsPreviewOpenWithinTheScreen) {
+    // The test screen is 800 × 600, a 1600 × 1200 screen at 200 %: smaller than either window
+    // would open.
+    OrderListWindow& list = openList();
+    const QRect available = list.screen()->availableGeometry();
+    ASSERT_LT(available.width(), 980);
+    EXPECT_TRUE(available.contains(list.geometry())) << list.width() << "x" << list.height();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    QRect preview;
+    whenModal<SlipPreviewDialog>([&preview](SlipPreviewDialog& dialog) {
+        preview = dialog.geometry();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(list.Button_Preview, Qt::LeftButton);
+    EXPECT_TRUE(available.contains(preview)) << preview.width() << "x" << preview.height();
 }
 
 TEST_F(OrderListWindowTest, PastedMailsBecomeOneRowEach) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "import/order_file.h"
 #include "platform/app_error.h"
 #include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
@@ -73,6 +74,18 @@ std::vector<QStringList> pageTexts(const RecordingCanvas& canvas) {
     return pages;
 }
 
+// The numbers of a delivery note's page, top to bottom.
+QStringList amounts(const QStringList& page) {
+    QStringList numbers;
+    for (const QString& text : page) {
+        // The amount format pads its numbers in front to 11 characters.
+        if (text.size() >= 11 && text.startsWith(u' ')) {
+            numbers.append(text.trimmed());
+        }
+    }
+    return numbers;
+}
+
 TEST(OrderSlips, OnePagePerOrderInEveryPaperKindWithNoEmptyPage) {
     for (int paperKind = 0; paperKind < 8; ++paperKind) {
         RecordingCanvas canvas;
@@ -120,16 +133,6 @@ TEST(OrderSlips, AnOrderWithoutAmountsPrintsZeroNeverAnotherOrdersOrTheWindowsAm
     ASSERT_TRUE(drawOrderSlips(canvas, base, list, 1, {}));
     const std::vector<QStringList> pages = pageTexts(canvas);
     ASSERT_EQ(pages.size(), 3u);
-    const auto amounts = [](const QStringList& page) {
-        QStringList numbers;
-        for (const QString& text : page) {
-            // The amount format pads its numbers in front to 11 characters.
-            if (text.size() >= 11 && text.startsWith(u' ')) {
-                numbers.append(text.trimmed());
-            }
-        }
-        return numbers;
-    };
     // Quantity, unit price, amount, shipping, total.
     EXPECT_EQ(amounts(pages[0]),
               (QStringList{u"2"_s, u"1,500"_s, u"3,000"_s, u"500"_s, u"3,500-"_s}));
@@ -142,6 +145,28 @@ TEST(OrderSlips, AnOrderWithoutAmountsPrintsZeroNeverAnotherOrdersOrTheWindowsAm
     EXPECT_TRUE(receiptPages[0].contains(u"¥3,500-"_s));
     EXPECT_TRUE(receiptPages[1].contains(u"¥0-"_s));
     EXPECT_TRUE(receiptPages[2].contains(u"¥3,000-"_s));
+}
+
+TEST(OrderSlips, AnOrderOfSeveralItemsShowsItsAmountAloneAndOneItemItsQuantityAndPrice) {
+    // Two export rows of one order, and an order of one row, as a shop exports them.
+    const QByteArray csv =
+        "注文番号,お届け先郵便番号,お届け先住所,お届け先氏名,お届け先電話番号,商品名,数量,単価,"
+        "送料\n"
+        "A-1,100-0001,東京都千代田区千代田1-1,鈴木 一郎,03-1111-2222,藍染コースター,3,880,370\n"
+        "A-1,,,,,ギフト包装,1,220,\n"
+        "A-2,100-0001,東京都千代田区千代田2-1,佐藤 花子,03-1111-3333,ガラスのペン立て,1,2200,370\n";
+    const OrderFile file = readOrderFile(csv, u"orders.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 2u);
+    RecordingCanvas canvas;
+    ASSERT_TRUE(drawOrderSlips(canvas, baseFields(6), file.orders, 1, {}));
+    const std::vector<QStringList> pages = pageTexts(canvas);
+    ASSERT_EQ(pages.size(), 2u);
+    // Amount, shipping, total: no quantity, no unit price of 0.
+    EXPECT_EQ(amounts(pages[0]), (QStringList{u"2,860"_s, u"370"_s, u"3,230-"_s}));
+    EXPECT_TRUE(pages[0].contains(u"藍染コースター"_s));
+    EXPECT_TRUE(pages[0].contains(u"ギフト包装"_s));
+    EXPECT_EQ(amounts(pages[1]),
+              (QStringList{u"1"_s, u"2,200"_s, u"2,200"_s, u"370"_s, u"2,570-"_s}));
 }
 
 TEST(OrderSlips, ProgressIsToldAfterEachPageAndACancelStopsBeforeTheNext) {

@@ -39,7 +39,9 @@ TEST_F(SenderFileTest, ReadsFiveLinesWhateverTheFileHolds) {
         {"1\n2\n\n4\n5", {u"1"_s, u"2"_s, {}, u"4"_s, u"5"_s}},  // bare line feeds, no last end
         {"\x93\x8c\x8b\x9e\r\n?\x81\r\n", {u"東京"_s, u"?\uFFFD"_s, {}, {}, {}}},
         // A yen sign typed and saved comes back as the yen sign, not as a backslash.
-        {"\x5c" "500\r\n", {u"¥500"_s, {}, {}, {}, {}}},
+        {"\x5c"
+         "500\r\n",
+         {u"¥500"_s, {}, {}, {}, {}}},
         {"", {}},
     };
     for (const auto& c : cases) {

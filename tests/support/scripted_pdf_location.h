@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "platform/pdf_save_location.h"
@@ -11,9 +12,14 @@ class ScriptedPdfLocation final : public PdfSaveLocation {
 public:
     std::optional<QString> choose(const QString& suggestedPath) override {
         suggestions.append(suggestedPath);
+        if (whileChoosing) {
+            whileChoosing();
+        }
         return answer;
     }
 
     std::optional<QString> answer;
+    /// Looks at the program while the file is asked for.
+    std::function<void()> whileChoosing;
     QStringList suggestions;
 };
