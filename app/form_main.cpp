@@ -54,6 +54,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     createHiddenState();
     createMailReaderControls();
     createPostalControls();
+    createInvoiceControls();
     setTabOrderOfFields();
     connectHandlers();
     connectPrintHandlers();
@@ -67,6 +68,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectMailReaderHandlers();
     connectPostalHandlers();
     connectOrderListHandlers();
+    connectInvoiceHandlers();
     Memo1Change();
 }
 
