@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/transfer_undo_point.h"
+#include "app/url_opener.h"
 #include "import/destination.h"
 #include "import/order.h"
 #include "platform/guarded.h"
 #include "platform/paper_setup.h"
 #include "platform/prompter.h"
-#include "platform/url_opener.h"
 #include "shop_files/address_record.h"
 
 class DatePicker;

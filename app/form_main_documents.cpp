@@ -6,10 +6,10 @@
 #include <QLabel>
 
 #include "app/form_main.h"
+#include "app/key_down.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
-#include "platform/key_down.h"
 #include "print/delivery_amounts.h"
 #include "print/paper_kind.h"
 

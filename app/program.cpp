@@ -9,13 +9,13 @@
 #include "app/app_title.h"
 #include "app/build_settings.h"
 #include "app/form_main.h"
+#include "app/message_box_prompter.h"
 #include "app/single_instance.h"
 #include "app/window_placement.h"
 #include "platform/app_error.h"
 #include "shop_files/in_place_write.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
-#include "platform/message_box_prompter.h"
 #include "shop_files/working_folder.h"
 
 namespace {
