@@ -16,10 +16,10 @@
 #include "app/date_picker.h"
 #include "app/form_slip97y_prn.h"
 #include "app/limited_line_edit.h"
+#include "app/message_box_prompter.h"
 #include "import/address_warning.h"
 #include "platform/guarded.h"
 #include "platform/japanese_ui.h"
-#include "platform/message_box_prompter.h"
 #include "platform/printer_setup_dialog.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +54,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     createHiddenState();
     createMailReaderControls();
     createPostalControls();
+    createInvoiceControls();
     setTabOrderOfFields();
     connectHandlers();
     connectPrintHandlers();
@@ -67,6 +68,7 @@ TForm_Main::TForm_Main(Prompter* prompter, PrinterSetupDialog* printerSetup, QWi
     connectMailReaderHandlers();
     connectPostalHandlers();
     connectOrderListHandlers();
+    connectInvoiceHandlers();
     Memo1Change();
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/transfer_undo_point.h"
+#include "app/url_opener.h"
 #include "import/destination.h"
 #include "import/order.h"
 #include "platform/guarded.h"
 #include "platform/paper_setup.h"
 #include "platform/prompter.h"
-#include "platform/url_opener.h"
 #include "shop_files/address_record.h"
 
 class DatePicker;
@@ -38,6 +38,9 @@ class TPackPrinter;
 class TNumEdit;
 struct BatchHooks;
 struct BatchResult;
+struct InvoiceItem;
+struct InvoiceValues;
+struct MainSettings;
 struct PrintPositionTarget;
 struct SlipFields;
 
@@ -121,6 +124,20 @@ public:
     void NumEdit_Change();
     // Keys of the quantity and the receipt amount; true when the key was consumed.
     bool NumEdit_KeyDown(int key);
+
+    // The qualified-invoice form (form_main_invoice.cpp).
+    void CheckBox_InvoiceClick();
+    /// The form's controls show while it is chosen (the item lines' figures only with an A5
+    /// paper kind).
+    void showInvoiceForm();
+    bool invoiceFormOn() const;
+    /// The form's values for the slips: off, only that it is off.
+    InvoiceValues invoiceValues() const;
+    /// Throws AppError when the form is on for an A5 paper kind and the registration number is
+    /// missing or not "T" and 13 digits.
+    void requireRegistrationNumber() const;
+    /// After a document printed in the invoice form: its number field shows the next number.
+    void invoicePrinted();
 
     // Transfer from pasted text: fills the destination fields from the paste box's lines and
     // leaves the cleaned lines there.
@@ -253,6 +270,16 @@ public:
     TNumEdit* NumEdit_ASlipno_31 = nullptr;
     LimitedLineEdit* Edit_31 = nullptr;
 
+    // The invoice form: its choice, each item line's quantity, unit price and rate, the
+    // rounding of the tax, and the registration number of the sender tab.
+    QCheckBox* CheckBox_Invoice = nullptr;
+    std::array<TNumEdit*, 3> NumEdit_Quantity{};
+    std::array<TNumEdit*, 3> NumEdit_Price{};
+    std::array<QComboBox*, 3> ComboBox_Rate{};
+    QComboBox* ComboBox_TaxRounding = nullptr;
+    QLabel* Label_MyRegNo = nullptr;
+    LimitedLineEdit* Edit_MyRegNo = nullptr;
+
     // Function keys F1 to F12 (index 0 to 11).
     std::array<QToolButton*, 12> SpeedButton_F{};
 
@@ -289,6 +316,21 @@ private:
     void createHiddenState();
     void createMailReaderControls();
     void createPostalControls();
+    void createInvoiceControls();
+    void connectInvoiceHandlers();
+    std::vector<InvoiceItem> invoiceItems() const;
+    // The invoice form's amount and total: the item lines' amounts added, then the shipping.
+    void computeInvoiceAmounts();
+    bool isA5Kind() const;
+    // The revenue stamp a receipt about to print in the invoice form needs, told on the
+    // guidance line and in the receipt group's tip where it is above the first bracket's.
+    void tellRevenueStamp(const SlipFields& fields);
+    void showRegistrationNumber();
+    // The sender tab's registration number as typed: kept (and written to the settings file at
+    // once) when it is empty or "T" and 13 digits; false, with the reason told, otherwise.
+    bool keepRegistrationNumber();
+    void readInvoiceSettings(const MainSettings& settings);
+    void writeInvoiceSettings(MainSettings& settings) const;
     void connectMailReaderHandlers();
     void connectPostalHandlers();
     void setTabOrderOfFields();
@@ -367,4 +409,5 @@ private:
     void applyPendingPrinter();
     bool settingsWritten_ = false;
     std::optional<TransferUndoPoint> undoPoint_;
+    std::array<QString, 10> registrationNumbers_;
 };

@@ -6,10 +6,10 @@
 #include <QLabel>
 
 #include "app/form_main.h"
+#include "app/key_down.h"
 #include "controls/num_edit.h"
 #include "import/str_to_int.h"
 #include "platform/guarded.h"
-#include "platform/key_down.h"
 #include "print/delivery_amounts.h"
 #include "print/paper_kind.h"
 
@@ -62,15 +62,24 @@ void TForm_Main::ComboBox_SELChange() {
     for (auto [kindIndex, number, group] : {std::tuple{6, NumEdit_ASlipno, GroupBox_2},
                                             std::tuple{7, NumEdit_ASlipno_31, GroupBox_3}}) {
         if (kind == kinds.at(kindIndex)) {
-            advanceNumber(number);
+            // The invoice form advances the number when a document prints instead, so that no
+            // two documents carry the same one.
+            if (!invoiceFormOn()) {
+                advanceNumber(number);
+            }
             setDesignedSize();
             group->move(kGroupPlace);
             group->show();
         }
     }
+    showInvoiceForm();
 }
 
 void TForm_Main::NumEdit_Change() {
+    if (invoiceFormOn()) {
+        computeInvoiceAmounts();
+        return;
+    }
     const DeliveryNoteAmounts amounts =
         deliveryNoteAmounts(NumEdit_1->Text(), NumEdit_2->Text(), NumEdit_11->Text());
     showComputed(NumEdit_3, amounts.amount);

@@ -8,9 +8,9 @@
 #include "app/date_picker.h"
 #include "app/focus_entry.h"
 #include "app/form_main.h"
+#include "app/key_down.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
-#include "platform/key_down.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -111,6 +111,7 @@ void TForm_Main::showGoods(const GoodsFields& goods) {
 }
 
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
+    requireRegistrationNumber();
     applyPendingPrinter();
     TNumEdit* number = numberField(*this);
     const BatchResult result =

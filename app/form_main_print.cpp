@@ -44,6 +44,7 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
                            form.NumEdit_12->Text()};
     fields.receipt = {shortDate(form.DateTimePicker_31->date()), form.NumEdit_ASlipno_31->Text(),
                       form.NumEdit_31->Text(), form.Edit_31->text()};
+    fields.invoice = form.invoiceValues();
     fields.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
     return fields;
 }
@@ -58,18 +59,26 @@ void TForm_Main::SpeedButton_F11Click() {
         Edit_G1->setFocus();
         return;
     }
+    requireRegistrationNumber();
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
     const PrinterDpi dpi = printer.DPI();
     const int scale = printer.Scale();
     Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
     Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    const SlipPrinted printed = printSlip(printer, slipFieldsOf(*this), pdfSuggestion());
+    const SlipFields fields = slipFieldsOf(*this);
+    tellRevenueStamp(fields);
+    const SlipPrinted printed = printSlip(printer, fields, pdfSuggestion());
     if (!printed.pdfFile.isEmpty()) {
         pdfSaved(printed.pdfFile);
     }
     // A text that ran off the paper matters more than where the file went.
     if (!printed.overruns.isEmpty()) {
         Panel_HelpMess->setText(overrunMessage(printed.overruns));
+    }
+    // A system printer that took the job returns no file; the PDF printer does unless the
+    // operator declined to name one.
+    if (!printed.pdfFile.isEmpty() || !printer.pdfIsCurrent()) {
+        invoicePrinted();
     }
 }

@@ -48,6 +48,9 @@ void TForm_Main::BitBtn_MyClick() {
         Edit_MyZip->setFocus();
         return;
     }
+    if (invoiceFormOn() && !keepRegistrationNumber()) {
+        return;
+    }
     const QString name = senderFileName(PageControl_My->currentIndex());
     writeSenderFile(fileInFolder(Label_CurrentDir->text(), name), senderRecord());
     prompter_->notify(u"ご依頼主を登録しました"_s);
@@ -56,6 +59,7 @@ void TForm_Main::BitBtn_MyClick() {
 }
 
 void TForm_Main::PageControl_MyChange() {
+    showRegistrationNumber();
     SpeedButton_readMyClick();
 }
 

@@ -56,6 +56,7 @@ void TForm_Main::ReadSettings(const QString& path) {
     Edit_31->setText(settings.receiptNote);
     CheckBox_MailReader->setChecked(settings.orderMailReader);
     CheckBox_ZipToAddress->setChecked(settings.postalFill);
+    readInvoiceSettings(settings);
 }
 
 void TForm_Main::FormDestroy() {
@@ -80,6 +81,7 @@ void TForm_Main::FormDestroy() {
     settings.receiptNote = Edit_31->text();
     settings.orderMailReader = CheckBox_MailReader->isChecked();
     settings.postalFill = CheckBox_ZipToAddress->isChecked();
+    writeInvoiceSettings(settings);
     writeMainSettings(IniFile(settingsPath()), settings);
 }
 

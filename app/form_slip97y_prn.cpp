@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "app/key_down.h"
 #include "controls/num_edit.h"
 #include "platform/guarded.h"
 #include "platform/japanese_ui.h"
-#include "platform/key_down.h"
 #include "platform/prompter.h"
 #include "print/offset_units.h"
 #include "shop_files/ini_file.h"

@@ -20,6 +20,7 @@
 
 #include "app/column_mapping_dialog.h"
 #include "app/form_main.h"
+#include "app/order_items_dialog.h"
 #include "app/order_list_delegate.h"
 #include "app/postal_check_loader.h"
 #include "app/window_placement.h"
@@ -31,6 +32,7 @@
 #include "import/order_mail/order_mail_reader.h"
 #include "platform/guarded.h"
 #include "shop_files/folder_file.h"
+#include "shop_files/kept_aside.h"
 #include "shop_files/safe_file_write.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -128,6 +130,7 @@ void OrderListWindow::createControls() {
     Button_CheckAll = button(u"すべてチェック"_s, u"Button_CheckAll"_s);
     Button_CheckNone = button(u"チェックを外す"_s, u"Button_CheckNone"_s);
     Button_Delete = button(u"行を削除"_s, u"Button_Delete"_s);
+    Button_Items = button(u"商品…"_s, u"Button_Items"_s);
     Button_Preview = button(u"プレビュー"_s, u"Button_Preview"_s);
     Button_Print = button(u"印刷"_s, u"Button_Print"_s);
     Button_Export = button(u"送り状データを書き出す…"_s, u"Button_Export"_s);
@@ -167,8 +170,8 @@ void OrderListWindow::createControls() {
     Label_Summary->setObjectName(u"Label_Summary"_s);
 
     auto* top = new QHBoxLayout;
-    for (QPushButton* b :
-         {Button_OpenCsv, Button_Paste, Button_CheckAll, Button_CheckNone, Button_Delete}) {
+    for (QPushButton* b : {Button_OpenCsv, Button_Paste, Button_CheckAll, Button_CheckNone,
+                           Button_Delete, Button_Items}) {
         top->addWidget(b);
     }
     top->addStretch();
@@ -198,12 +201,12 @@ void OrderListWindow::connectControls() {
     connect(Button_CheckNone, &QPushButton::clicked, this,
             [this] { model_->setAllChecked(false); });
     connect(Button_Delete, &QPushButton::clicked, this, guarded(&OrderListWindow::deleteClick));
+    connect(Button_Items, &QPushButton::clicked, this, guarded(&OrderListWindow::itemsClick));
     connect(Button_Clear, &QPushButton::clicked, this, guarded(&OrderListWindow::clearClick));
     connect(Button_Print, &QPushButton::clicked, this, guarded(&OrderListWindow::printClick));
     connect(Button_Preview, &QPushButton::clicked, this, guarded(&OrderListWindow::previewClick));
     connect(Button_Export, &QPushButton::clicked, this, guarded(&OrderListWindow::exportClick));
-    connect(Button_Tracking, &QPushButton::clicked, this,
-            guarded(&OrderListWindow::trackingClick));
+    connect(Button_Tracking, &QPushButton::clicked, this, guarded(&OrderListWindow::trackingClick));
     connect(Button_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(Table_Orders, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });
@@ -278,12 +281,23 @@ void OrderListWindow::addRead(const OrderFile& read, const QString& fileName) {
     Label_Summary->setText(summary);
 }
 
-std::vector<ColumnMapping> OrderListWindow::storedMappings() const {
+std::vector<ColumnMapping> OrderListWindow::storedMappings() {
     const QString path = folderFile(kMappingFileName);
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path) || path == unreadableMappings_) {
         return {};
     }
-    return parseColumnMappings(readWholeFile(path), kMappingFileName);
+    try {
+        return parseColumnMappings(readWholeFile(path), kMappingFileName);
+    } catch (const AppError& error) {
+        // Told once and kept aside: exports whose headers are known still open, and the next
+        // mapping the operator makes starts a new file.
+        const std::optional<QString> kept = keepAside(path);
+        if (QFileInfo::exists(path)) {
+            unreadableMappings_ = path;  // only copied: the file stays where it is
+        }
+        form_.prompter().showError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(kept)));
+        return {};
+    }
 }
 
 void OrderListWindow::rememberMapping(const ColumnMapping& mapping) {
@@ -292,6 +306,7 @@ void OrderListWindow::rememberMapping(const ColumnMapping& mapping) {
                   [&mapping](const ColumnMapping& old) { return old.headers == mapping.headers; });
     mappings.insert(mappings.begin(), mapping);
     writeFileSafely(folderFile(kMappingFileName), formatColumnMappings(mappings));
+    unreadableMappings_.clear();
 }
 
 void OrderListWindow::pasteClick() {
@@ -310,6 +325,17 @@ void OrderListWindow::addMails(const QString& pasted) {
     }
     asOneWrite([&] { model_->addOrders(orders); });
     Label_Summary->setText(u"貼り付けたテキストから %1件を読み込みました"_s.arg(orders.size()));
+}
+
+void OrderListWindow::itemsClick() {
+    const int row = Table_Orders->currentIndex().row();
+    if (row < 0) {
+        return;
+    }
+    const Order& order = model_->entries().at(std::size_t(row)).order;
+    if (std::optional<std::vector<OrderLine>> lines = editOrderLines(this, editableLines(order))) {
+        model_->setLines(row, std::move(*lines));
+    }
 }
 
 void OrderListWindow::deleteClick() {
@@ -348,12 +374,7 @@ void OrderListWindow::restore() {
         try {
             model_->setEntries(parseOrderList(readWholeFile(path), fileLabel(path)));
         } catch (const AppError& error) {
-            // Kept aside, so that the next save does not write over what it still holds.
-            const QString aside = path + u".broken"_s;
-            QFile::remove(aside);
-            QFile::rename(path, aside);
-            throw AppError(u"%1\n元のファイルは %2 として残しました"_s.arg(
-                error.message(), QDir::toNativeSeparators(aside)));
+            throw AppError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(keepAside(path))));
         }
     });
     restoring_ = false;

@@ -50,6 +50,8 @@ public:
     QPushButton* Button_CheckAll = nullptr;
     QPushButton* Button_CheckNone = nullptr;
     QPushButton* Button_Delete = nullptr;
+    /// Shows and edits the current row's items with their quantity, price and rate.
+    QPushButton* Button_Items = nullptr;
     QPushButton* Button_Preview = nullptr;
     QPushButton* Button_Print = nullptr;
     QPushButton* Button_Export = nullptr;
@@ -75,6 +77,7 @@ private:
     void openClick();
     void pasteClick();
     void deleteClick();
+    void itemsClick();
     void clearClick();
     void printClick();
     void previewClick();
@@ -84,7 +87,7 @@ private:
     void rowActivated(int row);
 
     void addRead(const OrderFile& read, const QString& fileName);
-    std::vector<ColumnMapping> storedMappings() const;
+    std::vector<ColumnMapping> storedMappings();
     void rememberMapping(const ColumnMapping& mapping);
     void restore();
     /// Runs an operator's action that may change many rows; the list is written once after it.
@@ -101,6 +104,8 @@ private:
     std::function<QString()> chooseFile_;
     std::function<QString(const QString&)> chooseSaveFile_;
     bool restoring_ = false;
+    // A mapping file that could not be read and stays where it is; told once, then passed by.
+    QString unreadableMappings_;
     // Inside asOneWrite: changes wait for its end to be written.
     bool holdingWrites_ = false;
     bool writePending_ = false;

@@ -10,13 +10,14 @@
 #include "app/app_title.h"
 #include "app/build_settings.h"
 #include "app/form_main.h"
+#include "app/message_box_prompter.h"
 #include "app/single_instance.h"
 #include "app/window_placement.h"
 #include "platform/app_error.h"
 #include "platform/foreground.h"
+#include "shop_files/in_place_write.h"
 #include "platform/japanese_ui.h"
 #include "platform/keyboard_after_modals.h"
-#include "platform/message_box_prompter.h"
 #include "shop_files/working_folder.h"
 
 namespace {
@@ -71,6 +72,9 @@ int runProgram(QApplication& application) {
         instance.requestRaise(kRaiseTimeoutMs);
         return 0;
     }
+    // A file written in place that a stop cut short gets its old content back before the window
+    // reads it; only here, where no other window of the user's can be writing one.
+    restoreInterruptedWrites();
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
 

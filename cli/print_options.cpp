@@ -4,11 +4,12 @@
 #include <functional>
 #include <optional>
 
-#include "import/text_fold.h"
 #include "cli/order_input.h"
+#include "import/text_fold.h"
 #include "platform/app_error.h"
 #include "platform/int_text.h"
 #include "print/paper_kind.h"
+#include "print/registration_number.h"
 #include "shop_files/working_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,7 +53,10 @@ PrintOptions parsePrintOptions(const QStringList& arguments) {
     const QCommandLineOption noSender(u"no-sender"_s, {});
     const QCommandLineOption firstNumber(u"first-number"_s, {}, u"番号"_s);
     const QCommandLineOption mapping(u"mapping"_s, {}, u"対応表"_s);
-    parser.addOptions({help, kind, pdf, printer, sender, noSender, firstNumber, mapping});
+    const QCommandLineOption invoice(u"invoice"_s, {});
+    const QCommandLineOption registration(u"registration-number"_s, {}, u"登録番号"_s);
+    parser.addOptions(
+        {help, kind, pdf, printer, sender, noSender, firstNumber, mapping, invoice, registration});
     const WorkingFolderOptions folderOptions(parser);
     try {
         parseCommandLine(parser, arguments, PlainArguments::Taken);
@@ -89,6 +93,17 @@ PrintOptions parsePrintOptions(const QStringList& arguments) {
         return integerIn(u"sender"_s, value, 1, kSenderCount);
     });
     options.noSender = parser.isSet(noSender);
+    options.invoice = parser.isSet(invoice);
+    if (parser.isSet(registration) && !options.invoice) {
+        throw usageError(u"--registration-number は --invoice と指定してください"_s);
+    }
+    options.registrationNumber = ifSet<QString>(parser, registration, [](const QString& value) {
+        const std::optional<RegistrationNumber> number = readRegistrationNumber(value);
+        if (!number) {
+            throw usageError(registrationNumberProblem(value));
+        }
+        return number->text;
+    });
     options.firstNumber = ifSet<int>(parser, firstNumber, [](const QString& value) {
         return integerIn(u"first-number"_s, value, 0, kLargestDocumentNumber);
     });
@@ -119,7 +134,8 @@ std::optional<QString> paperKindNamed(const QString& value) {
 QString printUsage() {
     return uR"(使い方: rivo-print --kind 用紙 [--pdf 出力.pdf | --printer キュー名]
                   [--sender 1-10 | --no-sender] [--first-number 番号]
-                  [--mapping 対応表] [--folder フォルダ | --user-folder] ファイル|-
+                  [--mapping 対応表] [--invoice [--registration-number T…]]
+                  [--folder フォルダ | --user-folder] ファイル|-
 
 ショップの注文 CSV/TSV、または rivo-transfer の JSON Lines を読み、注文ごとに
 1 ページを 1 つの印刷ジョブで印刷します。
@@ -131,6 +147,8 @@ QString printUsage() {
   --no-sender           ご依頼主を印刷しない
   --first-number 番号   納品書・領収証の最初の番号 (既定は rivo_Lbl_Post.ini の番号)
   --mapping 対応表      見出しを認識できないファイルの列の対応表 (UTF-8)
+  --invoice             納品書・領収証をインボイス形式 (適格請求書・適格簡易請求書) で印刷する
+  --registration-number T…  登録番号 (T と 13 桁; 既定はご依頼主に登録した番号)
   --folder フォルダ     設定・ご依頼主・プリンタ登録のファイルがあるフォルダ (既定は現在のフォルダ)
   --user-folder         それらのファイルがユーザーごとのフォルダにある
   ファイル|-            注文のファイル; - は標準入力

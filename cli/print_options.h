@@ -18,6 +18,10 @@ struct PrintOptions {
     bool noSender = false;
     std::optional<int> firstNumber;
     std::optional<QString> mappingFile;
+    /// The delivery note and the receipt print as qualified invoices.
+    bool invoice = false;
+    /// "T" and 13 digits, instead of the sender tab's registered number; only with invoice.
+    std::optional<QString> registrationNumber;
     /// The order file, or "-" for standard input.
     QString input;
     /// The folder of the registration, sender and settings files: --folder, --user-folder or

@@ -18,9 +18,13 @@
 #include "platform/pack_printer_errors.h"
 #include "platform/shown_text.h"
 #include "platform/system_pack_printer.h"
+#include "print/invoice_layouts.h"
 #include "print/order_batch.h"
+#include "print/order_slip.h"
 #include "print/paper_kind.h"
 #include "print/print_job.h"
+#include "print/registration_number.h"
+#include "print/slip_page.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
@@ -65,9 +69,32 @@ AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
     }
 }
 
+// The issuer's registration number for the invoice form: as given, else the sender tab's. A
+// number that fails the corporate check digit is told, never refused.
+QString registrationNumber(const PrintOptions& options, const MainSettings& settings,
+                           std::FILE* err) {
+    const int tab = options.sender.value_or(1) - 1;
+    const QString number =
+        options.registrationNumber.value_or(settings.registrationNumbers.at(std::size_t(tab)));
+    if (number.isEmpty()) {
+        throw AppError(
+            u"ご依頼主 %1 に登録番号がありません。ご依頼主登録で入力するか "
+            u"--registration-number で指定してください"_s.arg(tab + 1));
+    }
+    const std::optional<RegistrationNumber> read = readRegistrationNumber(number);
+    if (!read) {
+        throw AppError(registrationNumberProblem(number));
+    }
+    if (read->corporateCheckFails) {
+        write(err, registrationNumberProblem(number) + u'\n');
+    }
+    return read->text;
+}
+
 // The slip fields every order shares: as the window would print them now.
 SlipFields baseFields(const PrintOptions& options, const QString& folder,
-                      const MainSettings& settings, const PrinterRegistration& registration) {
+                      const MainSettings& settings, const PrinterRegistration& registration,
+                      std::FILE* err) {
     const QLocale locale = QLocale::system();
     const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     SlipFields base;
@@ -80,6 +107,12 @@ SlipFields baseFields(const PrintOptions& options, const QString& folder,
     base.receipt.issueDate = today;
     base.receipt.proviso = settings.receiptNote;
     base.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
+    if (options.invoice && isA5PaperKind(options.paperKind)) {
+        base.invoice.on = true;
+        base.invoice.registrationNumber = registrationNumber(options, settings, err);
+        base.invoice.rounding = static_cast<TaxRounding>(settings.taxRounding);
+        base.invoice.dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    }
     return base;
 }
 
@@ -125,10 +158,10 @@ QString choosePrinter(TPackPrinter& printer, const PrintOptions& options,
 }
 
 QString summary(const OrderFile& file, const QString& fileName, const BatchResult& result,
-                const QString& destination) {
+                int sheets, const QString& destination) {
     QString text = u"読み込んだ注文: %1 件 (%2, %3)\n"_s.arg(file.orders.size())
                        .arg(file.format, file.encoding.isEmpty() ? u"-"_s : file.encoding);
-    text += u"印刷したページ: %1 (%2)\n"_s.arg(result.pages).arg(destination);
+    text += u"印刷したページ: %1 (%2)\n"_s.arg(sheets).arg(destination);
     text += u"飛ばした行: %1 行\n"_s.arg(file.skipped.size());
     for (const SkippedRow& row : file.skipped) {
         text += u"  "_s + orderFileMessage(fileName, row.line, row.reason) + u'\n';
@@ -161,7 +194,7 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     const OrderFile file = readOrderInput(options.input, options.mappingFile);
     const QString fileName = inputName(options.input);
     if (file.orders.empty()) {
-        write(out, summary(file, fileName, {}, u"-"_s));
+        write(out, summary(file, fileName, {}, 0, u"-"_s));
         if (file.skipped.empty()) {
             throw AppError(orderFileMessage(fileName, 0, u"印刷する注文がありません"_s));
         }
@@ -172,7 +205,10 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
         readMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())));
     const PrinterRegistration registration =
         readPrinterRegistration(IniFile(registrationPath(folder)), options.paperKind);
-    const SlipFields base = baseFields(options, folder, settings, registration);
+    const SlipFields base = baseFields(options, folder, settings, registration, err);
+    if (base.invoice.on && file.taxRatesAssumed) {
+        write(err, u"税率の列がないため、すべての商品を 10% としました\n"_s);
+    }
     SystemPackPrinter printer(std::make_shared<FixedPdfLocation>(
         options.pdfFile ? QFileInfo(*options.pdfFile).absoluteFilePath() : QString()));
     const QString destination = choosePrinter(printer, options, registration);
@@ -196,6 +232,22 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
         write(err, u"中断しました。何も印刷していません\n"_s);
         return kInterruptedExitCode;
     }
-    write(out, summary(file, fileName, result, destination));
+    // In the invoice form a number is never printed twice: the settings keep the next one.
+    if (base.invoice.on && !options.firstNumber && result.lastNumber) {
+        MainSettings next = settings;
+        QString& number =
+            options.paperKind == paperKindTexts().at(7) ? next.receiptNumber : next.slipNumber;
+        number = QString::number(*result.lastNumber + 1);
+        writeMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())), next);
+    }
+    // An invoice-form note whose items run past a sheet takes more than one.
+    int sheets = result.pages;
+    if (base.invoice.on && options.paperKind == paperKindTexts().at(6)) {
+        sheets = 0;
+        for (const Order& order : file.orders) {
+            sheets += invoiceSheetCount(orderInvoiceItems(order).size());
+        }
+    }
+    write(out, summary(file, fileName, result, sheets, destination));
     return file.skipped.empty() ? 0 : 2;
 }

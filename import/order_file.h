@@ -37,6 +37,8 @@ struct OrderFile {
     QString encoding;
     /// The header row of a CSV or TSV file.
     QStringList headers;
+    /// Items were read without a column for their tax rate: every one counts at 10 %.
+    bool taxRatesAssumed = false;
 };
 
 /// Reads an order file: JSON Lines as rivo-transfer writes them when its first character is

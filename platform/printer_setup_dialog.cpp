@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "platform/pack_printer.h"
 
@@ -18,11 +18,20 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The PDF printer asks where to save at each print, so the dialog's own output file is of no
-// use: its line is hidden and holds a name that passes the dialog's check and leaves no file.
-QString unusedOutputFile() {
-    return QDir(QDir::tempPath())
-        .filePath(u"rivo-printer-setup-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
-}
+// use, yet the dialog opens and removes it on OK to see that it could be written: its hidden line
+// names a file in a folder of the dialog's own, made with an unguessable name that only the user
+// may enter, and removed with the dialog.
+class UnusedOutputFolder : public QObject {
+public:
+    explicit UnusedOutputFolder(QObject* dialog) : QObject(dialog) {}
+
+    QString file() const {
+        return folder_.isValid() ? folder_.filePath(u"unused.pdf"_s) : QString();
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // Keeps a widget hidden: the dialog shows its output-file line again each time it is shown.
 class NeverShown : public QObject {
@@ -43,7 +52,7 @@ protected:
 
 void hideOutputFile(QPrintDialog& dialog) {
     if (auto* file = dialog.findChild<QLineEdit*>(u"filename"_s)) {
-        file->setText(unusedOutputFile());
+        file->setText((new UnusedOutputFolder(&dialog))->file());
     }
     for (const QString& name : {u"filename"_s, u"fileBrowser"_s, u"lOutput"_s}) {
         if (auto* widget = dialog.findChild<QWidget*>(name)) {

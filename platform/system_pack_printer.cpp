@@ -8,18 +8,21 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/cups_options.h"
 #include "platform/pack_printer_errors.h"
 #include "platform/pdf_printer_name.h"
+#include "platform/pdf_wholeness.h"
 #include "platform/system_pack_printer_job.h"
 #include "platform/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The PDF printer's job is drawn into a file of this name beside the PDF.
+const QString kPdfSpoolPrefix = u".rivo_job_"_s;
+const QString kPdfSpoolSuffix = u".pdf"_s;
 
 // How long one look at the print system's printers serves.
 constexpr int kSystemPrintersFreshMs = 1000;
@@ -278,24 +281,25 @@ std::unique_ptr<SystemPackPrinter::Job> SystemPackPrinter::openJob(const QString
             throw EPackPrinterCanceled(u"PDFファイルへの保存を取りやめました"_s);
         }
         job->pdfTarget = QFileInfo(*target).absoluteFilePath();
-        job->spool = createSpoolFile(QFileInfo(job->pdfTarget).absolutePath(), u".pdf"_s);
-        if (job->spool == nullptr) {
-            throw EPackPrinter(
-                u"PDFファイル %1 を作成できません"_s.arg(QDir::toNativeSeparators(job->pdfTarget)));
-        }
+        job->pdfSpool = createPdfSpoolFile(job->pdfTarget);
     }
     return job;
 }
 
 void SystemPackPrinter::breakPage() {
     if (!printer_->newPage()) {
+        // Qt's PDF engine refuses a page break once a write to its file has failed.
+        if (job_ != nullptr && job_->pdfSpool != nullptr) {
+            throw pdfWriteError(*job_->pdfSpool, job_->pdfTarget);
+        }
         throw EPackPrinter(u"改ページできません"_s);
     }
 }
 
-std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QString& suffix) {
-    auto spool =
-        std::make_unique<QTemporaryFile>(QDir(folder).filePath(u".rivo_job_XXXXXX"_s + suffix));
+std::unique_ptr<QTemporaryFile> createQueueSpoolFile() {
+    // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
+    auto spool = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(u".rivo_job_XXXXXX.prn"_s));
     if (!spool->open()) {
         return nullptr;
     }
@@ -303,14 +307,42 @@ std::unique_ptr<QTemporaryFile> createSpoolFile(const QString& folder, const QSt
     return spool;
 }
 
-void publishPdf(const QString& spool, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(spool).toStdString(),
-                            QFile::encodeName(target).toStdString(), error);
-    if (error) {
-        throw EPackPrinter(
-            u"PDFファイル %1 に書き込めません"_s.arg(QDir::toNativeSeparators(target)));
+std::unique_ptr<NewFile> createPdfSpoolFile(const QString& target) {
+    const QString folder = QFileInfo(target).absolutePath();
+    // A run that was killed while it wrote its PDF left its file here; no live job holds it.
+    removeAbandonedFiles(folder, kPdfSpoolPrefix, kPdfSpoolSuffix);
+    try {
+        return std::make_unique<NewFile>(folder, kPdfSpoolPrefix, kPdfSpoolSuffix);
+    } catch (const FileFault& fault) {
+        throw EPackPrinter(u"PDFファイル %1 を作成できません: %2"_s.arg(
+            QDir::toNativeSeparators(target), fault.reason()));
     }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+}
+
+EPackPrinter pdfWriteError(NewFile& spool, const QString& target) {
+    QString reason = spool.reasonWritesFail();
+    if (reason.isEmpty()) {
+        reason = u"書き込みが途中で失敗しました"_s;
+    }
+    return EPackPrinter(
+        u"PDFファイル %1 を書き出せません: %2"_s.arg(QDir::toNativeSeparators(target), reason));
+}
+
+void publishPdf(NewFile& spool, const QString& target) {
+    // Qt's PDF engine says nothing of a write that failed: the file is read back whole.
+    try {
+        spool.sync();
+    } catch (const FileFault& fault) {
+        throw EPackPrinter(u"PDFファイル %1 を書き出せません: %2"_s.arg(
+            QDir::toNativeSeparators(target), fault.reason()));
+    }
+    if (!isWholePdf(spool.readBack())) {
+        throw pdfWriteError(spool, target);
+    }
+    try {
+        spool.replace(target);
+    } catch (const FileFault& fault) {
+        throw EPackPrinter(u"PDFファイル %1 に書き込めません: %2"_s.arg(
+            QDir::toNativeSeparators(target), fault.reason()));
+    }
 }

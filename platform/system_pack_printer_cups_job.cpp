@@ -1,6 +1,5 @@
 // Jobs handed to CUPS: drawn into a spool file of their own, which EndDoc sends to the queue;
 // the paper sources read from the queue's PPD.
-#include <QDir>
 #include <QPrinter>
 
 #include "platform/cups_job.h"
@@ -25,14 +24,13 @@ const PaperSources& SystemPackPrinter::currentPaperSources() const {
 void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     std::unique_ptr<Job> job = openJob(title, pdfSuggestion);
     if (job->pdfTarget.isEmpty()) {
-        // Any suffix but .pdf keeps the printer's own engine while it writes to the file.
-        job->spool = createSpoolFile(QDir::tempPath(), u".prn"_s);
-        if (job->spool == nullptr) {
+        job->queueSpool = createQueueSpoolFile();
+        if (job->queueSpool == nullptr) {
             throw EPackPrinter(u"印刷用の一時ファイルを作成できません"_s);
         }
     }
     printer_->setDocName(title);
-    printer_->setOutputFileName(job->spool->fileName());
+    printer_->setOutputFileName(job->spoolForDevice());
     job_ = std::move(job);
     if (!job_->painter.begin(printer_.get())) {
         job_.reset();
@@ -61,9 +59,9 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     // Finishing a long document takes a while: a cancel asked meanwhile still keeps it back.
     abortIfCanceled(cancelRequested);
     if (job->pdfTarget.isEmpty()) {
-        submitCupsJob(*printer_, job->spool->fileName(), job->title);
+        submitCupsJob(*printer_, job->queueSpool->fileName(), job->title);
     } else {
-        publishPdf(job->spool->fileName(), job->pdfTarget);
+        publishPdf(*job->pdfSpool, job->pdfTarget);
         savedPdfFile_ = job->pdfTarget;
     }
 }

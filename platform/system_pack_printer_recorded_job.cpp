@@ -38,8 +38,8 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     abortIfCanceled(cancelRequested);
     const std::unique_ptr<Job> job = std::move(job_);
     printer_->setDocName(job->title);
-    if (job->spool != nullptr) {
-        printer_->setOutputFileName(job->spool->fileName());
+    if (job->pdfSpool != nullptr) {
+        printer_->setOutputFileName(job->spoolForDevice());
     }
     if (!job->painter.begin(printer_.get())) {
         recording_.discard();
@@ -53,6 +53,14 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
     bool whole = true;
     try {
         whole = recording_.replay(canvas_, canStop ? cancelRequested : std::function<bool()>());
+    } catch (const EPackPrinter&) {
+        canvas_.detach();
+        recording_.discard();
+        // A refused page break of the PDF printer: its file could not be written.
+        if (job->pdfSpool != nullptr) {
+            throw pdfWriteError(*job->pdfSpool, job->pdfTarget);
+        }
+        throw;
     } catch (...) {
         // Qt's print engines cannot take back what they were given: the device ends with the
         // pages drawn so far, though only a refused page break gets here.
@@ -70,7 +78,7 @@ void SystemPackPrinter::EndDoc(const std::function<bool()>& cancelRequested) {
         throw EPackPrinter(u"印刷データを書き出せません"_s);
     }
     if (!job->pdfTarget.isEmpty()) {
-        publishPdf(job->spool->fileName(), job->pdfTarget);
+        publishPdf(*job->pdfSpool, job->pdfTarget);
         savedPdfFile_ = job->pdfTarget;
     }
 }

@@ -92,7 +92,8 @@ void setFont(PageCanvas& canvas, LayoutFace face, int size, FontStyle style) {
     canvas.Font().Style = style;
 }
 
-// The text a row prints for these fields.
+}  // namespace
+
 QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     const DeliveryNoteValues& note = fields.deliveryNote;
     const NumberFormat& format = fields.numberFormat;
@@ -145,15 +146,17 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
     return {};
 }
 
+namespace {
+
 bool isSenderText(A5Text text) {
     return text == SenderName || text == SenderAddress1 || text == SenderAddress2 ||
            text == SenderTelephone;
 }
 
 // The left edge in dots of the sender block's leftmost text; none is far right.
-int senderColumn(const A5Layout& layout, const PageFrame& frame) {
+int senderColumn(const std::vector<A5Row>& rows, const PageFrame& frame) {
     int column = std::numeric_limits<int>::max();
-    for (const A5Row& row : layout.rows) {
+    for (const A5Row& row : rows) {
         if (const auto* text = std::get_if<A5TextRow>(&row); text && isSenderText(text->text)) {
             column = std::min(column, frame.toDots(text->x, text->y).x());
         }
@@ -182,12 +185,12 @@ QString slipAmountText(const QString& valueText, const NumberFormat& format) {
                              kSlipAmountWidth);
 }
 
-QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
-                       PageCanvas& canvas) {
-    const int nameEnd = std::min(senderColumn(layout, frame),
+QStringList drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields,
+                       const PageFrame& frame, PageCanvas& canvas) {
+    const int nameEnd = std::min(senderColumn(rows, frame),
                                  canvas.PageRight().value_or(std::numeric_limits<int>::max()));
     QStringList overruns;
-    for (const A5Row& row : layout.rows) {
+    for (const A5Row& row : rows) {
         if (const auto* text = std::get_if<A5TextRow>(&row)) {
             setFont(canvas, text->face, text->size, text->style);
             const QPoint at = frame.toDots(text->x, text->y);
@@ -205,9 +208,19 @@ QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const P
             canvas.LineTo(to.x(), to.y());
         }
     }
+    return overruns;
+}
+
+void endA5Slip(PageCanvas& canvas) {
     // The slip leaves the page font at Lucida 11 regular, set at 12 first.
     setFont(canvas, Lucida, 12, FontStyle::Regular);
     canvas.Font().Size = 11;
     canvas.Newpage();
+}
+
+QStringList drawA5Slip(const A5Layout& layout, const SlipFields& fields, const PageFrame& frame,
+                       PageCanvas& canvas) {
+    const QStringList overruns = drawA5Rows(layout.rows, fields, frame, canvas);
+    endA5Slip(canvas);
     return overruns;
 }

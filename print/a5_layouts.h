@@ -70,6 +70,18 @@ const A5Layout* findA5Layout(const QString& paperKind);
 /// in the amount format with the user's separators.
 QString slipAmountText(const QString& valueText, const NumberFormat& format);
 
+/// Draws rows in order on the current page, a text row with the text a5RowText gives it; the
+/// addressee's name is condensed to end before the sender block's column, and the returned
+/// captions name the texts that would not fit even so.
+QStringList drawA5Rows(const std::vector<A5Row>& rows, const SlipFields& fields,
+                       const PageFrame& frame, PageCanvas& canvas);
+
+/// The text a row prints for these fields.
+QString a5RowText(const A5TextRow& row, const SlipFields& fields);
+
+/// Ends an A5 slip as its layouts do: Lucida 12 regular, then 11, and a page break.
+void endA5Slip(PageCanvas& canvas);
+
 /// Draws the rows of layout in order, then ends the page: Lucida 12 regular, then 11, and a page
 /// break, so the job holds an empty second page. The addressee's name is condensed to end
 /// before the sender block's column (and the page's right edge) as drawTextEndingBy does.

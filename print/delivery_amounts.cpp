@@ -61,3 +61,7 @@ QString fittedToIntegerLength(const QString& value, int integerLength) {
     }
     return digits > integerLength ? QString() : value;
 }
+
+QString valueTextOf(Amount amount) {
+    return shortestDecimal(amount.tenThousandths);
+}

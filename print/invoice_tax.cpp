@@ -1,7 +1,5 @@
 #include "print/invoice_tax.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 // numerator / denominator in whole yen (both in ten-thousandths and positive denominator),
@@ -58,23 +56,4 @@ InvoiceTotals invoiceTotals(const std::vector<InvoiceItem>& items, Amount shippi
     totals.reduced = rateTotal(kReducedRate, reduced, anyReduced, rounding);
     totals.total = limitedAmount(standard + reduced);
     return totals;
-}
-
-int rateNamed(const QString& text) {
-    QString word;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
-        if (!c.isSpace()) {
-            word += c;
-        }
-    }
-    if (word.endsWith(u'%')) {
-        word.chop(1);
-    }
-    if (word == u"10"_s || word == u"標準"_s || word == u"0.1"_s) {
-        return kStandardRate;
-    }
-    if (word == u"8"_s || word == u"軽減"_s || word == u"0.08"_s || word.startsWith(u"軽減"_s)) {
-        return kReducedRate;
-    }
-    return 0;
 }

@@ -50,7 +50,3 @@ struct InvoiceTotals {
 /// each rate once from its total: never per item and then added.
 InvoiceTotals invoiceTotals(const std::vector<InvoiceItem>& items, Amount shipping,
                             TaxRounding rounding);
-
-/// The rate a text names: "10", "8", "10%", "８％", "軽減" (reduced), "標準" (standard), with
-/// blanks and width not mattering; 0 when it names neither rate.
-int rateNamed(const QString& text);

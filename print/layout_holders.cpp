@@ -2,6 +2,7 @@
 
 #include "print/a5_layouts.h"
 #include "print/envelope_layouts.h"
+#include "print/invoice_layouts.h"
 #include "print/page_frame.h"
 
 QStringList TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
@@ -14,8 +15,15 @@ QStringList TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canva
 
 QStringList TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
-    if (const A5Layout* layout = findA5Layout(fields.paperKind)) {
+    const A5Layout* layout = findA5Layout(fields.paperKind);
+    if (!layout) {
+        return {};
+    }
+    if (!fields.invoice.on) {
         return drawA5Slip(*layout, fields, frame, canvas);
     }
-    return {};
+    if (layout == &a5Layouts().front()) {
+        return drawInvoiceNote(fields, frame, canvas);
+    }
+    return drawInvoiceReceipt(fields, frame, canvas);
 }

@@ -1,8 +1,49 @@
 #include "print/order_slip.h"
 
+#include <QDate>
 #include <algorithm>
 
+#include "print/amount.h"
 #include "print/delivery_amounts.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Amount valueOf(const QString& valueText) {
+    return TextToAmount(valueText, u"."_s);
+}
+
+// A row given by its amount alone counts as one at that price.
+InvoiceItem invoiceItem(const QString& name, const QString& quantity, const QString& unitPrice,
+                        const QString& amount, int rate) {
+    if (unitPrice.isEmpty() && !amount.isEmpty()) {
+        return {name, {Amount::kOne}, valueOf(amount), rate};
+    }
+    return {name, valueOf(quantity), valueOf(unitPrice), rate};
+}
+
+}  // namespace
+
+std::vector<InvoiceItem> orderInvoiceItems(const Order& order) {
+    std::vector<InvoiceItem> items;
+    for (const OrderLine& line : order.lines) {
+        items.push_back(
+            invoiceItem(line.name, line.quantity, line.unitPrice, line.amount, line.taxRate));
+    }
+    if (!order.lines.empty()) {
+        return items;
+    }
+    for (const QString& name : order.items) {
+        if (name.trimmed().isEmpty()) {
+            continue;
+        }
+        items.push_back(items.empty() ? invoiceItem(name, order.quantity, order.unitPrice,
+                                                    order.amount, kStandardRate)
+                                      : InvoiceItem{name, {}, {}, kStandardRate});
+    }
+    return items;
+}
 
 bool hasSeveralItems(const Order& order) {
     return std::count_if(order.items.begin(), order.items.end(),
@@ -30,5 +71,12 @@ SlipFields orderSlipFields(const SlipFields& base, const Order& order, int numbe
     fields.deliveryNote.amountOnly = hasSeveralItems(order);
     fields.receipt.number = numberText;
     fields.receipt.amount = total;
+    if (base.invoice.on) {
+        fields.invoice.items = orderInvoiceItems(order);
+        const QDate day = QDate::fromString(order.orderDate, u"yyyy-MM-dd"_s);
+        if (day.isValid()) {
+            fields.deliveryNote.issueDate = day.toString(base.invoice.dateFormat);
+        }
+    }
     return fields;
 }

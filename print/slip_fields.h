@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <vector>
+
+#include "print/invoice_tax.h"
 
 /// A name-and-address block: the destination or the sender.
 struct AddressBlock {
@@ -46,6 +49,20 @@ struct ReceiptValues {
     QString proviso;
 };
 
+/// The qualified-invoice form of the delivery note and the receipt, the operator's choice: off,
+/// the two slips print their own layouts and nothing here is read.
+struct InvoiceValues {
+    bool on = false;
+    /// The issuer's registration number, "T" and 13 digits as registered.
+    QString registrationNumber;
+    /// One row per item; the shipping charge is the delivery note's and counts at 10 %.
+    std::vector<InvoiceItem> items;
+    TaxRounding rounding = TaxRounding::Down;
+    /// The user's short date format (QDate::toString), in which an order's own date prints as
+    /// the transaction date.
+    QString dateFormat;
+};
+
 /// The user's number format, for reading and writing amounts.
 struct NumberFormat {
     QString decimalPoint = QStringLiteral(".");
@@ -65,5 +82,6 @@ struct SlipFields {
     std::array<QString, 3> items;
     DeliveryNoteValues deliveryNote;
     ReceiptValues receipt;
+    InvoiceValues invoice;
     NumberFormat numberFormat;
 };

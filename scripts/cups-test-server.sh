@@ -11,6 +11,14 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
 }
 
+# The scheduler keeps at most 500 jobs (its MaxJobs) and forgets the oldest for each new one, so
+# that a test counting a queue's jobs would see no new one: the history of earlier runs, which
+# it reads back at its start, is purged before it comes near that.
+history_limit=400
+purge_history() {
+    as_root cancel -a -x 2>/dev/null || true
+}
+
 # lpstat -r exits 0 whether or not the scheduler runs: look at what it says.
 scheduler_running() {
     LC_ALL=C lpstat -r 2>/dev/null | grep -q "scheduler is running"
@@ -25,6 +33,9 @@ start() {
             sleep 0.1
         done
         scheduler_running || { echo "CUPS did not start" >&2; exit 1; }
+        purge_history
+    elif [ "$(LC_ALL=C lpstat -W completed -o 2>/dev/null | wc -l)" -ge "$history_limit" ]; then
+        purge_history
     fi
     local ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
     as_root lpadmin -p "${queues[0]}" -D "テスト用PDFプリンタ1" -v cups-pdf:/ -m "$ppd" -E

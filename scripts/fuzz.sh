@@ -4,7 +4,7 @@
 # target's runs and findings. Exits 1 when anything was found.
 #
 #   scripts/fuzz.sh SECONDS [TARGET...]     every target when none is named
-#   FUZZ_FORK=N scripts/fuzz.sh ...         N fuzzing processes per target (default 1)
+#   FUZZ_JOBS=N scripts/fuzz.sh ...         N fuzzing processes per target (default 1)
 #
 # Each target keeps what it finds in build/fuzz/corpus/<target> (its seeds in
 # tests/fuzz/corpus/<target> are read, never written), and what this run found in
@@ -15,10 +15,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
-fork=${FUZZ_FORK:-1}
-# libFuzzer's fork mode starts with -fork=1 already: one process is the plain mode.
-fork_option=()
-[ "$fork" -gt 1 ] && fork_option=(-fork="$fork")
+# Independent processes sharing the target's corpus folder: libFuzzer's fork mode reads the
+# whole corpus again for every short job, which with long inputs cost most of its time.
+jobs=${FUZZ_JOBS:-1}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     mapfile -t targets < <(sed -n 's/^rivo_add_fuzzer(\([a-z0-9_]*\).*/\1/p' \
@@ -29,24 +28,26 @@ fi
 cmake --preset fuzz -S "$root" >/dev/null
 cmake --build "$root/build/fuzz" --target "${targets[@]}"
 
-# The readers of pasted text take long inputs from the start: a mail has thousands of lines.
+# The readers of pasted text may grow their inputs to thousands of lines, as a mail has.
 extra_options() {
     case "$1" in
-        transfer_fuzzer | order_mail_fuzzer) echo "-max_len=32768 -len_control=0" ;;
+        transfer_fuzzer | order_mail_fuzzer) echo "-max_len=32768" ;;
     esac
 }
 
 out="$root/build/fuzz"
 pids=()
 for t in "${targets[@]}"; do
-    rm -rf "$out/findings/$t"
+    rm -rf "$out/findings/$t" "$out/findings/$t".*.log
     mkdir -p "$out/corpus/$t" "$out/findings/$t"
-    # shellcheck disable=SC2046
-    nice -n 19 "$out/tests/fuzz/$t" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
-        -max_total_time="$seconds" -print_final_stats=1 "${fork_option[@]}" \
-        -artifact_prefix="$out/findings/$t/" $(extra_options "$t") \
-        >"$out/findings/$t.log" 2>&1 </dev/null &
-    pids+=($!)
+    for job in $(seq 1 "$jobs"); do
+        # shellcheck disable=SC2046
+        nice -n 19 "$out/tests/fuzz/$t" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
+            -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$out/findings/$t/" $(extra_options "$t") \
+            >"$out/findings/$t.$job.log" 2>&1 </dev/null &
+        pids+=($!)
+    done
 done
 for pid in "${pids[@]}"; do
     wait "$pid" || true
@@ -54,21 +55,17 @@ done
 
 found=0
 for t in "${targets[@]}"; do
-    log="$out/findings/$t.log"
-    if [ "$fork" -gt 1 ]; then
-        runs=$(grep -o '^#[0-9]*:' "$log" | tail -n 1 | tr -d '#:')
-    else
-        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    fi
+    runs=$(cat "$out/findings/$t".*.log |
+        sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ sum += $1 } END { print sum }')
     findings=$(find "$out/findings/$t" -type f ! -name 'slow-unit-*' | wc -l)
     slow=$(find "$out/findings/$t" -type f -name 'slow-unit-*' | wc -l)
     found=$((found + findings))
     printf '%s: %s runs, %d findings, %d slow inputs\n' "$t" "${runs:-?}" "$findings" "$slow"
     find "$out/findings/$t" -type f -printf '  %p\n'
-    if grep -q '^==[0-9]*==ERROR\|^SUMMARY: ' "$log" && [ "$findings" -eq 0 ]; then
-        # A sanitizer report without an artifact (a fork-mode job's) still counts.
+    if grep -qh '^==[0-9]*==ERROR' "$out/findings/$t".*.log && [ "$findings" -eq 0 ]; then
+        # A sanitizer's report without an input kept still counts.
         found=$((found + 1))
-        echo "  a sanitizer reported an error: see $log"
+        echo "  a sanitizer reported an error: see $out/findings/$t.*.log"
     fi
 done
 [ "$found" -eq 0 ]

@@ -1,5 +1,7 @@
 #include "shop_files/main_settings.h"
 
+#include <algorithm>
+
 #include "import/str_to_int.h"
 #include "shop_files/ini_file.h"
 
@@ -9,6 +11,16 @@ namespace {
 
 constexpr QStringView kOrderMailReaderKey = u"MailReader";
 constexpr QStringView kPostalFillKey = u"ZipToAddress";
+constexpr QStringView kInvoiceKey = u"Invoice";
+constexpr QStringView kTaxRoundingKey = u"TaxRounding";
+
+QString registrationKey(int tab) {
+    return u"RegNo%1"_s.arg(tab);
+}
+
+QString itemKey(QStringView kind, int line) {
+    return u"S_%1%2"_s.arg(kind).arg(line + 1);
+}
 
 }  // namespace
 
@@ -49,6 +61,17 @@ MainSettings readMainSettings(const IniFile& file) {
     settings.receiptNote = text(u"E_31");
     settings.orderMailReader = integer(kOrderMailReaderKey, 0) != 0;
     settings.postalFill = integer(kPostalFillKey, 0) != 0;
+    settings.invoiceForm = integer(kInvoiceKey, 0) != 0;
+    for (int tab = 0; tab < int(settings.registrationNumbers.size()); ++tab) {
+        settings.registrationNumbers[std::size_t(tab)] = text(registrationKey(tab));
+    }
+    settings.taxRounding = std::clamp(integer(kTaxRoundingKey, 0), 0, 2);
+    for (int line = 0; line < 3; ++line) {
+        const auto k = std::size_t(line);
+        settings.itemQuantities[k] = text(itemKey(u"Q", line), u"0"_s);
+        settings.itemPrices[k] = text(itemKey(u"P", line), u"0"_s);
+        settings.itemRates[k] = integer(itemKey(u"R", line), 10) == 8 ? 8 : 10;
+    }
     return settings;
 }
 
@@ -90,5 +113,22 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     };
     choice(kOrderMailReaderKey, settings.orderMailReader);
     choice(kPostalFillKey, settings.postalFill);
+    if (settings.invoiceForm || document.value(section, kInvoiceKey)) {
+        integer(kInvoiceKey, settings.invoiceForm ? 1 : 0);
+        integer(kTaxRoundingKey, settings.taxRounding);
+        for (int line = 0; line < 3; ++line) {
+            const auto k = std::size_t(line);
+            text(itemKey(u"Q", line), settings.itemQuantities[k]);
+            text(itemKey(u"P", line), settings.itemPrices[k]);
+            integer(itemKey(u"R", line), settings.itemRates[k]);
+        }
+    }
+    // A registration number is kept once entered, whether or not the form is chosen.
+    for (int tab = 0; tab < int(settings.registrationNumbers.size()); ++tab) {
+        const QString& number = settings.registrationNumbers[std::size_t(tab)];
+        if (!number.isEmpty() || document.value(section, registrationKey(tab))) {
+            text(registrationKey(tab), number);
+        }
+    }
     file.write(document);
 }

@@ -42,6 +42,20 @@ struct MainSettings {
     bool orderMailReader = false;  ///< テキスト転送 reads order mails ("メール読取")
     bool postalFill = false;  ///< the postal code fills and checks the address ("〒→住所")
 
+    // The qualified-invoice form ("インボイス形式") and what only it reads; a file without its
+    // key reads as off, and none of these keys is written until the form was once chosen.
+    bool invoiceForm = false;
+    /// The registration number of each sender tab ("RegNo0" to "RegNo9").
+    std::array<QString, 10> registrationNumbers;
+    /// How the tax of a rate is rounded: 0 down, 1 half up, 2 up.
+    int taxRounding = 0;
+    /// Quantity, unit price and rate (10 or 8) of each of the three item lines.
+    std::array<QString, 3> itemQuantities{QStringLiteral("0"), QStringLiteral("0"),
+                                          QStringLiteral("0")};
+    std::array<QString, 3> itemPrices{QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("0")};
+    std::array<int, 3> itemRates{10, 10, 10};
+
     bool operator==(const MainSettings&) const = default;
 };
 

@@ -1,144 +1,59 @@
 #include "shop_files/safe_file_write.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <cerrno>
-
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
 
 #include "platform/app_error.h"
+#include "platform/file_access.h"
+#include "shop_files/in_place_write.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-#ifdef Q_OS_WIN
-// For a folder that takes no new file: the new bytes over the old ones, the file cut to their
-// length and flushed to disk; the old bytes are written back when that fails.
-void writeInPlace(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        throw AppError(cannotWriteMessage(path));
-    }
-    const QByteArray earlier = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw AppError(cannotWriteMessage(path));
-    }
-    const auto overwrite = [&file](const QByteArray& content) {
-        return file.seek(0) && file.write(content) == content.size() &&
-               file.resize(content.size()) && file.flush();
-    };
-    if (overwrite(bytes)) {
-        return;
-    }
-    if (!overwrite(earlier)) {
-        throw AppError(u"%1 に書き込めず、元の内容に戻せませんでした"_s.arg(path));
-    }
-    throw AppError(cannotWriteMessage(path));
-}
-#else
-// Owns an open file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Repeats a positioned read or write (pread, pwrite) from the start of the file until size
-// bytes are done; false on an error or an early end of the file.
-template <typename Transfer, typename Byte>
-bool transferWhole(Transfer transfer, int fd, Byte* data, qsizetype size) {
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n =
-            transfer(fd, data + done, static_cast<size_t>(size - done), static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += n;
-    }
-    return true;
+// The folder refuses new files or renames over this name, but may let the file be written.
+bool refusedByFolder(const FileFault& fault) {
+    return fault.kind() == FileFault::Kind::NotAllowed;
 }
 
-bool readWhole(int fd, QByteArray& bytes) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        return false;
-    }
-    bytes.resize(static_cast<qsizetype>(status.st_size));
-    return transferWhole(::pread, fd, bytes.data(), bytes.size());
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
-
-// The new bytes over the old ones, then the file cut to their length, then on disk.
-bool overwrite(int fd, const QByteArray& bytes) {
-    return transferWhole(::pwrite, fd, bytes.constData(), bytes.size()) &&
-           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
-}
-
-// For a folder that takes no new file: the file keeps its place, owner and permissions.
-void writeInPlace(const QString& path, const QByteArray& bytes) {
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
-    QByteArray earlier;
-    // Without the old bytes in hand a failed write could not be undone: nothing is written.
-    if (file.get() < 0 || !readWhole(file.get(), earlier)) {
-        throw AppError(cannotWriteMessage(path));
-    }
-    if (overwrite(file.get(), bytes)) {
-        return;
-    }
-    if (!overwrite(file.get(), earlier)) {
-        throw AppError(u"%1 に書き込めず、元の内容に戻せませんでした"_s.arg(path));
-    }
-    throw AppError(cannotWriteMessage(path));
-}
-#endif
 
 }  // namespace
 
 void writeFileSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write is seen here: a buffered one can fail while committing
-    // and still be renamed over the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // The folder refuses the temporary file.
-        if (file.error() == QFileDevice::OpenError && QFile::exists(path)) {
+    std::unique_ptr<NewFile> file;
+    try {
+        const QFileInfo info(path);
+        file = std::make_unique<NewFile>(info.absolutePath(), u"."_s + info.fileName() + u"."_s,
+                                         u".new"_s);
+    } catch (const FileFault& fault) {
+        if (refusedByFolder(fault) && isThere(path)) {
             writeInPlace(path, bytes);
             return;
         }
-        throw AppError(cannotWriteMessage(path));
+        throw AppError(cannotWriteMessage(path, fault.reason()));
     }
-    if (file.write(bytes) != bytes.size()) {
-        throw AppError(cannotWriteMessage(path));  // the temporary file goes with the object
-    }
-    if (!file.commit()) {
-        // The temporary file was made but may not replace the file (a folder where only the
-        // owner of a file may replace it).
-        if (file.error() == QFileDevice::RenameError) {
+    try {
+        file->copyPermissionsOf(path);
+        file->write(bytes);
+        file->replace(path);
+    } catch (const FileFault& fault) {
+        // Only the owner of a file may replace it in a sticky folder.
+        if (refusedByFolder(fault) && isThere(path)) {
+            file.reset();
             writeInPlace(path, bytes);
             return;
         }
-        throw AppError(cannotWriteMessage(path));
+        throw AppError(cannotWriteMessage(path, fault.reason()));
     }
 }
 
-QString cannotWriteMessage(const QString& path) {
-    return u"%1 に書き込めません"_s.arg(path);
+QString cannotWriteMessage(const QString& path, const QString& reason) {
+    const QString shown = QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? u"%1 に書き込めません"_s.arg(shown)
+                            : u"%1 に書き込めません: %2"_s.arg(shown, reason);
 }

@@ -3,17 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
-/// Gives the file at path exactly these bytes without ever leaving it cut short.
+/// Gives the file at path exactly these bytes without ever leaving it cut short or mixed, and
+/// never writes through a link another user may have planted under its name.
 ///
-/// Where the folder lets a new file be made, the bytes go to a temporary file beside it, which
-/// is flushed to disk and renamed over the file: the earlier file stays whole whatever happens.
-/// Where the folder refuses that (a shared folder, or the operator's own file in a folder that
-/// is not) but the file itself is writable, the bytes are written over the old ones and the file
-/// is cut to their length; should that fail, the old bytes are written back.
+/// Where the folder lets a new file be made, the bytes go to a new file of an unguessable name
+/// beside it, which is put on disk and renamed over the name: the earlier file stays whole
+/// whatever happens, and a link under the name is replaced, not followed. Where the folder
+/// refuses that (a shared folder, or the operator's own file in a folder that is not), the file
+/// is written in place (writeInPlace) if it is a plain file of the user's with no second name.
 ///
-/// Raises AppError "<path> に書き込めません" when the file cannot be written, and a message that
-/// says so when not even the old bytes could be put back.
+/// Raises AppError "<path> に書き込めません: <reason>" when the file cannot be written.
 void writeFileSafely(const QString& path, const QByteArray& bytes);
 
-/// The error raised when a file cannot be written.
-QString cannotWriteMessage(const QString& path);
+/// The error raised when a file cannot be written, with the system's reason when there is one.
+QString cannotWriteMessage(const QString& path, const QString& reason = QString());

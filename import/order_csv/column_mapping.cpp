@@ -18,7 +18,7 @@ struct FieldKey {
     MappedField field;
     QStringView key;
 };
-const std::array<FieldKey, 12> kKeys{{
+const std::array<FieldKey, 13> kKeys{{
     {OrderNumber, u"order"},
     {PostalCode, u"zip"},
     {Address, u"address"},
@@ -31,6 +31,7 @@ const std::array<FieldKey, 12> kKeys{{
     {UnitPrice, u"price"},
     {Amount, u"amount"},
     {Shipping, u"shipping"},
+    {Rate, u"rate"},
 }};
 
 constexpr QStringView kSectionLine = u"[mapping]";
@@ -246,6 +247,9 @@ ColumnPlan planFromMapping(const ColumnMapping& mapping, const QStringList& head
                 break;
             case Shipping:
                 plan.shipping = column;
+                break;
+            case Rate:
+                plan.taxRate = column;
                 break;
         }
     }

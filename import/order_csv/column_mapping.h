@@ -23,6 +23,7 @@ enum class MappedField {
     UnitPrice,    ///< "price"
     Amount,       ///< "amount": the order's amount, from its first row that has one
     Shipping,     ///< "shipping"
+    Rate,         ///< "rate": each row's tax rate ("10", "8", "8%", "軽減")
 };
 
 /// Which column of an export fills which part of an order, for a file whose headers are not

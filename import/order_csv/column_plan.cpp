@@ -186,6 +186,9 @@ ColumnPlan planFromHeaders(const QStringList& headers, const QString& fileName, 
     plan.lineAmount = firstOf(columns, LineAmount);
     plan.subtotal = firstOf(columns, Subtotal);
     plan.shipping = firstOf(columns, Shipping);
+    plan.taxRate = firstOf(columns, TaxRate);
+    plan.reducedRate = firstOf(columns, ReducedRate);
+    plan.orderDate = firstOf(columns, OrderDate);
     plan.deliveryDate = firstOf(columns, DeliveryDate);
     plan.deliveryTime = firstOf(columns, DeliveryTime);
     if (!plan.destinations.empty()) {

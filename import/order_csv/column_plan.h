@@ -45,6 +45,10 @@ struct ColumnPlan {
     /// The amount of the whole order's items; the first row that has it gives it.
     int subtotal = -1;
     int shipping = -1;
+    /// Each row's tax rate ("10", "8%", "軽減"), or a flag marking reduced-rate rows.
+    int taxRate = -1;
+    int reducedRate = -1;
+    int orderDate = -1;
     int deliveryDate = -1;
     int deliveryTime = -1;
 };

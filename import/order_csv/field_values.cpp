@@ -1,5 +1,6 @@
 #include "import/order_csv/field_values.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -152,4 +153,40 @@ std::optional<QString> valueText(const QString& cell) {
         return std::nullopt;
     }
     return text;
+}
+
+std::optional<int> taxRateText(const QString& cell) {
+    QString word = folded(cell);
+    word.remove(u' ');
+    if (word.endsWith(u'%')) {
+        word.chop(1);
+    }
+    if (word == u"10"_s || word == u"0.1"_s || word == u"0.10"_s || word.startsWith(u"標準"_s)) {
+        return 10;
+    }
+    if (word == u"8"_s || word == u"0.08"_s || word.startsWith(u"軽減"_s)) {
+        return 8;
+    }
+    return std::nullopt;
+}
+
+bool reducedRateFlag(const QString& cell) {
+    QString word = folded(cell).toLower();
+    word.remove(u' ');
+    static const QStringList kNo{u""_s,       u"0"_s,  u"false"_s, u"no"_s,     u"n"_s,
+                                 u"×"_s,      u"x"_s,  u"-"_s,     u"対象外"_s, u"なし"_s,
+                                 u"いいえ"_s, u"10"_s, u"10%"_s,   u"標準"_s};
+    return !kNo.contains(word);
+}
+
+QString orderDateText(const QString& cell) {
+    static const QRegularExpression day(
+        u"^\\s*([0-9]{4})\\s*[-/.年]\\s*([0-9]{1,2})\\s*[-/.月]\\s*([0-9]{1,2})"_s);
+    const QRegularExpressionMatch match = day.match(folded(cell));
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt());
+    return date.isValid() ? date.toString(u"yyyy-MM-dd"_s) : QString();
 }

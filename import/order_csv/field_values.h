@@ -30,3 +30,15 @@ CheckedText telephoneText(const QStringList& parts);
 /// half-width, without currency signs, "円", blanks and thousands separators. An empty cell
 /// gives an empty text; a cell that is no number gives nothing.
 std::optional<QString> valueText(const QString& cell);
+
+/// The tax rate in percent a rate cell names: "10", "8", "10%", "８％", "0.08", "標準" or "軽減"
+/// (a word starting so), blanks and width not mattering; nothing for another text.
+std::optional<int> taxRateText(const QString& cell);
+
+/// Whether a reduced-rate flag cell marks its row: "○", "1", "true", "対象", "軽減", "8"... do;
+/// an empty cell, "0", "false", "×", "対象外", "-" do not.
+bool reducedRateFlag(const QString& cell);
+
+/// The day a date cell starts with ("2024/01/15 10:23", "2024-01-15T10:23:45+09:00",
+/// "2024年1月15日") as "yyyy-MM-dd"; empty when it starts with no valid day.
+QString orderDateText(const QString& cell);

@@ -121,6 +121,10 @@ const Words kShippingCharge{u"送料",           u"配送料",      u"shippingpr
                             u"shippingcost",   u"shippingfee", u"shippingcharge",
                             u"shippingamount", u"shipcharge",  u"shippingrate"};
 const Words kTax{u"tax", u"消費税", u"税額", u"税率"};
+const Words kTaxRate{u"税率", u"taxrate", u"消費税率", u"税区分"};
+const Words kReducedRate{u"軽減税率", u"軽減対象", u"軽減", u"reducedrate", u"reducedtax"};
+const Words kOrderDate{u"注文日",   u"注文日時",  u"受注日",       u"受注日時",  u"購入日",
+                       u"購入日時", u"orderdate", u"purchasedate", u"createdat", u"注文年月日"};
 // What the customer asked of the delivery: the carriers' files carry it.
 const Words kDeliveryTime{u"時間帯", u"希望時間", u"指定時間", u"お届け時間", u"配達時間",
                           u"配送時間", u"deliverytime", u"timeslot"};
@@ -318,6 +322,13 @@ HeaderMeaning headerMeaning(QStringView header) {
     if (kShippingCharge.foundIn(whole) || whole == u"shipping"_s) {
         return {HeaderSide::Neutral, Shipping, 0};
     }
+    // A rate column or a reduced-rate flag before other tax columns, which mean nothing here.
+    if (kReducedRate.foundIn(whole)) {
+        return {HeaderSide::Neutral, ReducedRate, 0};
+    }
+    if (kTaxRate.foundIn(whole)) {
+        return {HeaderSide::Neutral, TaxRate, 0};
+    }
     if (kTax.foundIn(whole)) {
         return {};
     }
@@ -326,6 +337,9 @@ HeaderMeaning headerMeaning(QStringView header) {
     }
     if (kDeliveryDate.foundIn(whole)) {
         return {HeaderSide::Neutral, DeliveryDate, 0};
+    }
+    if (kOrderDate.foundIn(whole)) {
+        return {HeaderSide::Neutral, OrderDate, 0};
     }
     if (kOrderNumber.foundIn(whole) || kOrderNumberNo.endOf(whole) >= 0) {
         return {HeaderSide::Neutral, OrderNumber, 0};

@@ -29,6 +29,9 @@ enum class HeaderRole {
     Subtotal,    ///< the amount of the items of the whole order
     Shipping,
     OrderNumber,
+    TaxRate,      ///< "10", "8", "10%", "軽減" per row
+    ReducedRate,  ///< a flag that marks reduced-rate rows (軽減税率対象)
+    OrderDate,
     SlipNumber,  ///< a cart's slip number (伝票番号): the order number where no other column is
     DeliveryDate,  ///< the day the customer asked for (お届け希望日)
     DeliveryTime,  ///< the time band the customer asked for (配達時間帯)
@@ -45,6 +48,7 @@ struct HeaderMeaning {
 
 /// The meaning of a column from its header, by the words the usual shop exports use in
 /// Japanese and English. Width, case, blanks and punctuation do not matter; readings (フリガナ,
-/// セイ/メイ), mail addresses, taxes, totals and dates mean nothing here. A name split by a
-/// suffix ("お名前(姓)", "氏名(名)") is its family and given part.
+/// セイ/メイ), mail addresses, tax amounts and totals mean nothing here; a tax rate or
+/// reduced-rate flag and the order's date do. A name split by a suffix ("お名前(姓)",
+/// "氏名(名)") is its family and given part.
 HeaderMeaning headerMeaning(QStringView header);

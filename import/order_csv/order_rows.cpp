@@ -26,6 +26,9 @@ struct RowValues {
     QString lineAmount;
     QString subtotal;
     QString shipping;
+    /// The row's item, where it names one.
+    QString item;
+    int taxRate = 10;
 };
 
 // A value text that is a whole number small enough to add and multiply; nothing otherwise,
@@ -139,6 +142,23 @@ QString cellAt(const QStringList& cells, int column) {
     return column < 0 ? QString() : cells.at(column);
 }
 
+// The row's tax rate: its rate cell or reduced-rate flag, else the standard rate, noted where a
+// rate cell could not be read.
+int rowTaxRate(const QStringList& cells, const ColumnPlan& plan, QStringList& notes) {
+    if (plan.taxRate >= 0) {
+        const QString cell = cells.at(plan.taxRate);
+        if (const std::optional<int> rate = taxRateText(cell)) {
+            return *rate;
+        }
+        notes.append(u"税率「%1」を読めないため 10% としました"_s.arg(cell));
+        return 10;
+    }
+    if (plan.reducedRate >= 0) {
+        return reducedRateFlag(cells.at(plan.reducedRate)) ? 8 : 10;
+    }
+    return 10;
+}
+
 // The amounts of a row as value texts; a cell that is no number is noted and left empty.
 RowValues rowValues(const QStringList& cells, const ColumnPlan& plan, QStringList& notes) {
     const auto value = [&](int column, const QString& what) {
@@ -150,9 +170,39 @@ RowValues rowValues(const QStringList& cells, const ColumnPlan& plan, QStringLis
         }
         return *text;
     };
-    return {value(plan.quantity, u"数量"_s), value(plan.unitPrice, u"単価"_s),
-            value(plan.lineAmount, u"金額"_s), value(plan.subtotal, u"金額"_s),
-            value(plan.shipping, u"送料"_s)};
+    RowValues values{value(plan.quantity, u"数量"_s),
+                     value(plan.unitPrice, u"単価"_s),
+                     value(plan.lineAmount, u"金額"_s),
+                     value(plan.subtotal, u"金額"_s),
+                     value(plan.shipping, u"送料"_s),
+                     {},
+                     10};
+    QStringList names;
+    for (const int column : plan.items) {
+        if (!cells.at(column).isEmpty()) {
+            names.append(cells.at(column));
+        }
+    }
+    if (names.size() == 1) {
+        values.item = names.front();
+        values.taxRate = rowTaxRate(cells, plan, notes);
+    }
+    return values;
+}
+
+// Each row's item on its own, where every row names one item: the rows of an order with its
+// items in columns of one row give none.
+std::vector<OrderLine> orderLines(const std::vector<RowValues>& rows) {
+    std::vector<OrderLine> lines;
+    for (const RowValues& row : rows) {
+        if (row.item.isEmpty()) {
+            return {};
+        }
+        QString price = row.unitPrice.isEmpty() ? unitPriceOf(row) : row.unitPrice;
+        lines.push_back({row.item.left(kItemLength), row.quantity, price,
+                         price.isEmpty() ? row.lineAmount : QString(), row.taxRate});
+    }
+    return lines;
 }
 
 void fillItems(Order& order, const QStringList& items, QStringList& notes) {
@@ -249,6 +299,7 @@ struct OrderAssembler::PendingOrder {
     bool ownDestination = false;
     QString orderNumber;
     int line = 0;
+    QString orderDate;
     QString deliveryDate;
     QString deliveryTime;
     QStringList items;
@@ -307,6 +358,9 @@ void OrderAssembler::add(const CsvRecord& row) {
         pending_->ownDestination = found.own;
         pending_->orderNumber = orderNumber;
         pending_->line = row.line;
+        if (plan_.orderDate >= 0) {
+            pending_->orderDate = orderDateText(cells.at(plan_.orderDate));
+        }
     }
     for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
                                        std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
@@ -392,6 +446,11 @@ void OrderAssembler::finish() {
         skip(line, u"%1が大きすぎて印刷できません (印刷できるのは %2 まで)"_s.arg(
                        tooLarge, QLocale(QLocale::English).toString(kLargestAmount)));
         return;
+    }
+    order.lines = orderLines(pending->rows);
+    order.orderDate = pending->orderDate;
+    if (!order.lines.empty() && plan_.taxRate < 0 && plan_.reducedRate < 0) {
+        file_.taxRatesAssumed = true;
     }
     const int index = static_cast<int>(file_.orders.size());
     file_.orders.push_back(std::move(order));

@@ -26,6 +26,32 @@ constexpr TextMember kOrderTexts[] = {
     {QLatin1StringView("deliveryDate"), &Order::deliveryDate},
     {QLatin1StringView("deliveryTime"), &Order::deliveryTime},
 };
+
+// An order's items with their figures, written only where it has them, so that a list without
+// them reads as it always has.
+QJsonArray linesArray(const std::vector<OrderLine>& lines) {
+    QJsonArray array;
+    for (const OrderLine& line : lines) {
+        array.append(QJsonObject{{u"name"_s, line.name},
+                                 {u"quantity"_s, line.quantity},
+                                 {u"unitPrice"_s, line.unitPrice},
+                                 {u"amount"_s, line.amount},
+                                 {u"taxRate"_s, line.taxRate}});
+    }
+    return array;
+}
+
+std::vector<OrderLine> linesOf(const QJsonArray& array) {
+    std::vector<OrderLine> lines;
+    for (const QJsonValue& value : array) {
+        const QJsonObject object = value.toObject();
+        lines.push_back({object.value(u"name"_s).toString(), object.value(u"quantity"_s).toString(),
+                         object.value(u"unitPrice"_s).toString(),
+                         object.value(u"amount"_s).toString(),
+                         object.value(u"taxRate"_s).toInt(10) == 8 ? 8 : 10});
+    }
+    return lines;
+}
 struct DestinationMember {
     QLatin1StringView name;
     QString Destination::*text;
@@ -56,6 +82,12 @@ QJsonObject entryObject(const OrderListEntry& entry) {
     for (const auto& [name, text] : kOrderTexts) {
         object.insert(name, entry.order.*text);
     }
+    if (!entry.order.orderDate.isEmpty()) {
+        object.insert(u"orderDate"_s, entry.order.orderDate);
+    }
+    if (!entry.order.lines.empty()) {
+        object.insert(u"lines"_s, linesArray(entry.order.lines));
+    }
     return object;
 }
 
@@ -76,6 +108,8 @@ OrderListEntry entryOf(const QJsonObject& object) {
     for (const auto& [name, text] : kOrderTexts) {
         entry.order.*text = object.value(name).toString();
     }
+    entry.order.orderDate = object.value(u"orderDate"_s).toString();
+    entry.order.lines = linesOf(object.value(u"lines"_s).toArray());
     return entry;
 }
 

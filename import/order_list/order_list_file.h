@@ -14,8 +14,9 @@ inline constexpr QStringView kOrderListFileName = u"rivo_order_list.json";
 /// The list as UTF-8 JSON: {"version": 1, "orders": [{"checked", "printed", "duplicate",
 /// "exported", "trackingNumber", "zip", "add1", "add2", "name", "tel", "items": [3 texts],
 /// "quantity", "unitPrice", "shipping", "amount", "orderNumber", "deliveryDate",
-/// "deliveryTime"}, ...]}, in the list's order. A list written before a member existed reads it
-/// as empty.
+/// "deliveryTime", and where the order has them "orderDate" and "lines": [{"name", "quantity",
+/// "unitPrice", "amount", "taxRate"}, ...]}, ...]}, in the list's order. A list written before a
+/// member existed reads it as empty.
 QByteArray formatOrderList(const std::vector<OrderListEntry>& entries);
 
 /// Reads the list back. Throws AppError naming the file when it is no such list; a member an

@@ -191,6 +191,19 @@ bool OrderListModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
+void OrderListModel::setLines(int row, std::vector<OrderLine> lines) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    Order& order = entries_[std::size_t(row)].order;
+    order.items = {};
+    for (std::size_t k = 0; k < lines.size() && k < order.items.size(); ++k) {
+        order.items[k] = lines[k].name;
+    }
+    order.lines = std::move(lines);
+    rowChanged(row);
+}
+
 void OrderListModel::rowChanged(int row) {
     Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }

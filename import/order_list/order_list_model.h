@@ -60,6 +60,9 @@ public:
     /// Removes the rows, given in any order, a run of neighbouring rows at a time.
     void removeRowList(QList<int> rows);
     void setAllChecked(bool checked);
+    /// Replaces a row's items with their figures; the first three names become its item
+    /// names.
+    void setLines(int row, std::vector<OrderLine> lines);
     /// The checked rows, top to bottom.
     QList<int> checkedRows() const;
     /// Marks the rows printed and unchecks them, told to views as one change.

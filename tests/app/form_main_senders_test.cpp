@@ -140,7 +140,8 @@ TEST_F(FormMainSendersTest, AFailedSaveKeepsTheEarlierFileAndConfirmsNothing) {
     }
     prompter.answers = {true};
     QTest::mouseClick(form->BitBtn_My, Qt::LeftButton);
-    EXPECT_EQ(prompter.errors, QStringList{senderPath(0) + u" に書き込めません"_s});
+    EXPECT_EQ(prompter.errors,
+              QStringList{senderPath(0) + u" に書き込めません: 書き込む権限がありません"_s});
     EXPECT_TRUE(prompter.notices.isEmpty());
     EXPECT_NE(QApplication::focusWidget(), form->Edit_MyZip);
     EXPECT_EQ(contentOf(senderPath(0)), earlier);

@@ -180,8 +180,8 @@ TEST_F(FormMainSettingsTest, AFailedWriteAtExitIsShownAndTheWindowStillCloses) {
     }
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(prompter.errors,
-              QStringList{QDir::toNativeSeparators(path) + u" に書き込めません"_s});
+    EXPECT_EQ(prompter.errors, QStringList{QDir::toNativeSeparators(path) +
+                                           u" に書き込めません: 書き込む権限がありません"_s});
     EXPECT_EQ(contentOf(path), earlier);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -36,6 +38,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/started_window_test.h"
 #include "tests/support/test_files.h"
 
@@ -164,6 +167,33 @@ TEST_F(OrderListWindowTest, PrintsTheCheckedRowsInListOrderAndKeepsTheListForThe
     form.reset();
     startOnPdfPrinter();
     EXPECT_EQ(openList().model().rowCount(), 0);
+}
+
+// A disk that fills up while the batch's PDF is written: the earlier PDF stays, the reason is
+// shown, and no row is marked printed.
+TEST_F(OrderListWindowTest, ABatchOnAFullDiskKeepsTheEarlierPdfAndMarksNothingPrinted) {
+    const SmallFileSystem disk(4 * 1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a file system of its own can only be mounted as root";
+    }
+    const QString target = disk.filePath(u"list.pdf"_s);
+    const QByteArray earlier = "%PDF-1.4 the earlier, whole file\n";
+    writeBytes(target, earlier);
+    disk.fillLeaving(4096);
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    location->answer = target;
+    prompter.answers = {true};
+    QTest::mouseClick(list.Button_Print, Qt::LeftButton);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(u"ディスクの空き容量が足りません"_s))
+        << prompter.errors.first().toStdString();
+    EXPECT_EQ(contentOf(target), earlier);
+    EXPECT_EQ(column(list, OrderListModel::State),
+              (QStringList{u"未印刷"_s, u"未印刷"_s, u"未印刷"_s}));
+    EXPECT_FALSE(form->Panel_HelpMess->text().contains(u"保存しました"_s));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"filler"_s, u"list.pdf"_s}));
 }
 
 TEST_F(OrderListWindowTest, ACartExportWithChargeRowsGivesOneRowAnOrder) {
@@ -543,17 +573,77 @@ TEST_F(OrderListWindowTest, CellsAreEditedWithTheFieldsEntryLimitsAndTheEditIsKe
               u"Jiro Yamada"_s);
 }
 
-TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
+TEST_F(OrderListWindowTest, AnOrdersItemsAreShownAndEditedWithTheirFiguresAndKept) {
+    OrderListWindow& list = openList();
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    list.Table_Orders->setCurrentIndex(list.model().index(0, OrderListModel::Name));
+    whenModal<QDialog>([](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableWidget*>(u"Table_Items"_s);
+        ASSERT_NE(table, nullptr);
+        ASSERT_GE(table->rowCount(), 1);
+        // A second item at the reduced rate.
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, new QTableWidgetItem(u"緑茶"_s));
+        table->setItem(row, 1, new QTableWidgetItem(u"3"_s));
+        table->setItem(row, 2, new QTableWidgetItem(u"1,080"_s));
+        auto* rate = new QComboBox(table);
+        rate->addItems({u"10%"_s, u"8%"_s});
+        rate->setCurrentIndex(1);
+        table->setCellWidget(row, 3, rate);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"Button_ItemsOk"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(list.Button_Items, Qt::LeftButton);
+    const Order& order = list.model().entries().at(0).order;
+    ASSERT_GE(order.lines.size(), 2u);
+    EXPECT_EQ(order.lines.back(), (OrderLine{u"緑茶"_s, u"3"_s, u"1080"_s, {}, 8}));
+    EXPECT_EQ(order.items[order.lines.size() - 1], u"緑茶"_s);
+
     form->close();
     form.reset();
-    writeBytes(folder.filePath(u"rivo_order_list.json"_s), "{broken");
     startOnPdfPrinter();
+    EXPECT_EQ(openList().model().entries().at(0).order.lines.back().taxRate, 8);
+}
+
+// Each unreadable list is kept under a name of its own with the date and time: a second one
+// never replaces the copy kept of the first.
+TEST_F(OrderListWindowTest, AListFileThatCannotBeReadIsKeptAsideAndReported) {
+    const QString path = folder.filePath(u"rivo_order_list.json"_s);
+    const QRegularExpression keptName(u"rivo_order_list\\.json\\.\\d{8}-\\d{6}(-\\d+)?\\.broken"_s);
+    for (const QByteArray& bytes : {QByteArray("{broken"), QByteArray("{broken again")}) {
+        form->close();
+        form.reset();
+        prompter.errors.clear();
+        writeBytes(path, bytes);
+        startOnPdfPrinter();
+        OrderListWindow& list = openList();
+        EXPECT_EQ(list.model().rowCount(), 0);
+        ASSERT_EQ(prompter.errors.size(), 1);
+        const QRegularExpressionMatch named = keptName.match(prompter.errors.first());
+        ASSERT_TRUE(named.hasMatch()) << prompter.errors.first().toStdString();
+        EXPECT_EQ(contentOf(folder.filePath(named.captured())), bytes);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({u"*.broken"_s}, QDir::Files).size(), 2);
+}
+
+// A mapping file that cannot be read is told once and kept aside; an export whose headers are
+// recognised opens all the same, and so does the next one, without a second message.
+TEST_F(OrderListWindowTest, AnUnreadableMappingFileIsKeptAsideAndKnownExportsStillOpen) {
+    writeBytes(folder.filePath(u"rivo_csv_mapping.txt"_s), "junk without equals\n");
     OrderListWindow& list = openList();
-    EXPECT_EQ(list.model().rowCount(), 0);
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    EXPECT_EQ(list.model().rowCount(), 3);
     ASSERT_EQ(prompter.errors.size(), 1);
-    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_order_list.json.broken"_s))
+    EXPECT_TRUE(prompter.errors.first().contains(u"rivo_csv_mapping.txt"_s));
+    const QStringList kept =
+        QDir(folder.path()).entryList({u"rivo_csv_mapping.txt.*.broken"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(prompter.errors.first().contains(kept.first()))
         << prompter.errors.first().toStdString();
-    EXPECT_EQ(contentOf(folder.filePath(u"rivo_order_list.json.broken"_s)), "{broken");
+    EXPECT_EQ(contentOf(folder.filePath(kept.first())), "junk without equals\n");
+    openCsv(list, testDataPath(u"orders/order_list_three.csv"_s));
+    EXPECT_EQ(list.model().rowCount(), 6);
+    EXPECT_EQ(prompter.errors.size(), 1);
 }
 
 TEST_F(OrderListWindowTest, AFileDroppedOnTheWindowIsOpened) {

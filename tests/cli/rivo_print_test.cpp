@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,47 @@ TEST_F(RivoPrintTest, DocumentNumbersStartAtTheWindowsAndTheFilesAreOnlyRead) {
     EXPECT_EQ(contentOf(settings.path()), before);
 }
 
+TEST_F(RivoPrintTest, TheInvoiceFormPrintsEachItemWithTheTaxOfEachRateAndNeverReusesANumber) {
+    QFile csv(path(u"orders.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(
+        "注文番号,注文日時,送付先住所,送付先氏名,商品名,数量,単価,税率,送料\n"
+        "1001,2026/12/20 10:00,東京都千代田区千代田1-1,鈴木 一郎,手ぬぐい,1,1100,10%,880\n"
+        "1001,,,,風呂敷,2,1100,10%,\n"
+        "1001,,,,緑茶,3,1080,8%,\n");
+    csv.close();
+    IniFile settings(path(u"rivo_Lbl_Post.ini"_s));
+    settings.writeInteger(u"rv_Lbl_Postprn", u"ASLIPNO", 41);
+    settings.writeString(u"rv_Lbl_Postprn", u"RegNo0", u"T7120001168422"_s);
+
+    const QStringList arguments{u"--kind"_s, u"6"_s,       u"--invoice"_s,
+                                u"--pdf"_s,  u"out.pdf"_s, path(u"orders.csv"_s)};
+    const PrintRun result = run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(u"印刷したページ: 1"_s)) << result.out.toStdString();
+    // A number that fails the corporate check is told, and printed all the same.
+    EXPECT_TRUE(result.err.contains(u"法人番号としては誤りです: T7120001168422"_s));
+    const std::vector<QString> words = pdfWordsOf(path(u"out.pdf"_s));
+    for (const QString& word :
+         {u"T7120001168422"_s, u"鈴木"_s, u"手ぬぐい"_s, u"風呂敷"_s, u"緑茶"_s, u"※"_s,
+          u"¥4,180"_s, u"¥380)"_s, u"¥3,240"_s, u"¥240)"_s, u"41"_s}) {
+        EXPECT_TRUE(has(words, word)) << word.toStdString();
+    }
+    // The next run takes the next number.
+    EXPECT_EQ(settings.readInteger(u"rv_Lbl_Postprn", u"ASLIPNO", 0), 42);
+    EXPECT_EQ(run(arguments).exitCode, 0);
+    EXPECT_TRUE(has(pdfWordsOf(path(u"out.pdf"_s)), u"42"_s));
+
+    // Without a registered number and none given, nothing prints.
+    settings.writeString(u"rv_Lbl_Postprn", u"RegNo0", QString());
+    const PrintRun unregistered =
+        run({u"--kind"_s, u"6"_s, u"--invoice"_s, u"--pdf"_s, u"o2.pdf"_s, path(u"orders.csv"_s)});
+    EXPECT_EQ(unregistered.exitCode, 1);
+    EXPECT_TRUE(unregistered.err.contains(u"ご依頼主 1 に登録番号がありません"_s))
+        << unregistered.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(u"o2.pdf"_s)));
+}
+
 TEST_F(RivoPrintTest, BadOptionsAreToldInJapanese) {
     const struct {
         QStringList arguments;
@@ -335,6 +377,11 @@ TEST_F(RivoPrintTest, BadOptionsAreToldInJapanese) {
         {{u"--kind"_s}, u"'--kind' の後の値が欠けています"_s},
         {{u"--no-sender=1"_s, u"--kind"_s, u"1"_s, u"a.csv"_s},
          u"'--no-sender' の後が予期せぬ値です"_s},
+        {{u"--kind"_s, u"6"_s, u"--registration-number"_s, u"T7120001168421"_s, u"a.csv"_s},
+         u"--registration-number は --invoice と指定してください"_s},
+        {{u"--kind"_s, u"6"_s, u"--invoice"_s, u"--registration-number"_s, u"T71200011684"_s,
+          u"a.csv"_s},
+         u"登録番号は T と 13 桁の数字で入力してください: T71200011684"_s},
     };
     for (const auto& c : cases) {
         const PrintRun result = run(c.arguments);

@@ -102,4 +102,50 @@ TEST(ValueText, NumbersWithoutSignsSeparatorsOrUnits) {
     }
 }
 
+TEST(FieldValues, ReadTaxRatesFlagsAndOrderDays) {
+    const struct {
+        QString cell;
+        std::optional<int> rate;
+    } rates[] = {
+        {u"10"_s, 10},
+        {u"8"_s, 8},
+        {u"10%"_s, 10},
+        {u"8%"_s, 8},
+        {u"８％"_s, 8},
+        {u" 10 % "_s, 10},
+        {u"軽減"_s, 8},
+        {u"軽減税率"_s, 8},
+        {u"標準"_s, 10},
+        {u"0.08"_s, 8},
+        {u""_s, std::nullopt},
+        {u"5"_s, std::nullopt},
+        {u"非課税"_s, std::nullopt},
+    };
+    for (const auto& c : rates) {
+        EXPECT_EQ(taxRateText(c.cell), c.rate) << c.cell.toStdString();
+    }
+    for (const QString& marked :
+         {u"○"_s, u"1"_s, u"TRUE"_s, u"対象"_s, u"軽減"_s, u"8%"_s, u"※"_s}) {
+        EXPECT_TRUE(reducedRateFlag(marked)) << marked.toStdString();
+    }
+    for (const QString& unmarked : {u""_s, u"0"_s, u"false"_s, u"×"_s, u"対象外"_s, u"-"_s}) {
+        EXPECT_FALSE(reducedRateFlag(unmarked)) << unmarked.toStdString();
+    }
+    const struct {
+        QString cell;
+        QString day;
+    } days[] = {
+        {u"2024/01/15 10:23"_s, u"2024-01-15"_s},
+        {u"2024-01-15T10:23:45+09:00"_s, u"2024-01-15"_s},
+        {u"2024年1月5日"_s, u"2024-01-05"_s},
+        {u"２０２４／１２／３１"_s, u"2024-12-31"_s},
+        {u"2024/02/30"_s, u""_s},
+        {u"15/01/2024"_s, u""_s},
+        {u""_s, u""_s},
+    };
+    for (const auto& c : days) {
+        EXPECT_EQ(orderDateText(c.cell), c.day) << c.cell.toStdString();
+    }
+}
+
 }  // namespace

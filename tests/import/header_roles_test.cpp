@@ -89,7 +89,13 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"Total"_s, {Neutral, None, 0}},
         {u"商品番号"_s, {Neutral, None, 0}},
         {u"配送会社名"_s, {Neutral, None, 0}},
-        {u"注文日時"_s, {Neutral, None, 0}},
+        {u"注文日時"_s, {Neutral, OrderDate, 0}},
+        {u"Created at"_s, {Neutral, OrderDate, 0}},
+        {u"税率"_s, {Neutral, TaxRate, 0}},
+        {u"消費税率"_s, {Neutral, TaxRate, 0}},
+        {u"軽減税率対象"_s, {Neutral, ReducedRate, 0}},
+        {u"消費税額"_s, {Neutral, None, 0}},
+        {u"item-tax"_s, {Neutral, None, 0}},
         // Names split by a bracketed suffix, and their readings.
         {u"お名前(姓)"_s, {Neutral, FamilyName, 0}},
         {u"お名前（名）"_s, {Neutral, GivenName, 0}},
@@ -109,7 +115,7 @@ TEST(HeaderMeaning, UsualExportHeaders) {
         {u"受注名"_s, {Orderer, GivenName, 0}},
         {u"受注住所1"_s, {Orderer, Address, 1}},
         {u"発送日"_s, {Neutral, None, 0}},
-        {u"受注日"_s, {Neutral, None, 0}},
+        {u"受注日"_s, {Neutral, OrderDate, 0}},
         // Order numbers under the words of other carts; a slip number only where no other is.
         {u"売上ID"_s, {Neutral, OrderNumber, 0}},
         {u"受注コード"_s, {Neutral, OrderNumber, 0}},

@@ -1,6 +1,8 @@
 // Shop exports in each header style and both encodings, read into orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "import/address_split.h"
@@ -42,8 +44,15 @@ void PrintTo(const Fixture& fixture, std::ostream* out) {
 
 Order order(Destination destination, std::array<QString, 3> items, QString quantity,
             QString unitPrice, QString amount, QString shipping, QString number) {
-    return {std::move(destination), std::move(items),  std::move(quantity), std::move(unitPrice),
-            std::move(shipping),    std::move(amount), std::move(number)};
+    return {std::move(destination),
+            std::move(items),
+            std::move(quantity),
+            std::move(unitPrice),
+            std::move(shipping),
+            std::move(amount),
+            std::move(number),
+            {},
+            {}};
 }
 
 const Fixture kFixtures[] = {
@@ -420,6 +429,50 @@ TEST(ShopExportRows, NumbersThatAreNoNumbersAreNotedAndLeftEmpty) {
     EXPECT_TRUE(file.orders[0].shipping.isEmpty());
     ASSERT_EQ(file.notes.size(), 2u);
     EXPECT_EQ(file.notes[0].text, u"単価「時価」を数として読めません"_s);
+}
+
+TEST(ShopExportRows, EachItemKeepsItsRowWithItsRateAndTheOrderItsDay) {
+    const QByteArray csv =
+        "注文番号,注文日時,住所,氏名,商品名,数量,単価,金額,税率\n"
+        "1,2026/12/20 10:00,東京都千代田区1,山田,手ぬぐい,2,1100,,10%\n"
+        "1,,,,緑茶,3,,3240,軽減\n"
+        "1,,,,菓子,1,540,,8\n"
+        "1,,,,包装,1,110,,なし\n";
+    const OrderFile file = readOrderFile(csv, u"o.csv"_s, {});
+    ASSERT_EQ(file.orders.size(), 1u);
+    const Order& order = file.orders[0];
+    EXPECT_EQ(order.orderDate, u"2026-12-20"_s);
+    // The price of 緑茶 follows from its amount.
+    EXPECT_EQ(order.lines, (std::vector<OrderLine>{{u"手ぬぐい"_s, u"2"_s, u"1100"_s, {}, 10},
+                                                   {u"緑茶"_s, u"3"_s, u"1080"_s, {}, 8},
+                                                   {u"菓子"_s, u"1"_s, u"540"_s, {}, 8},
+                                                   {u"包装"_s, u"1"_s, u"110"_s, {}, 10}}));
+    EXPECT_TRUE(std::any_of(file.notes.begin(), file.notes.end(), [](const OrderNote& note) {
+        return note.text == u"税率「なし」を読めないため 10% としました"_s;
+    }));
+    EXPECT_FALSE(file.taxRatesAssumed);
+}
+
+TEST(ShopExportRows, RatesComeFromAFlagOrAMappingOrAreAssumedAndSaidSo) {
+    const QByteArray flagged =
+        "住所,氏名,商品名,数量,単価,軽減税率対象\n"
+        "東京都,山田,緑茶,1,540,○\n";
+    const OrderFile flag = readOrderFile(flagged, u"o.csv"_s, {});
+    ASSERT_EQ(flag.orders.at(0).lines.size(), 1u);
+    EXPECT_EQ(flag.orders[0].lines[0].taxRate, 8);
+    EXPECT_FALSE(flag.taxRatesAssumed);
+
+    const QByteArray plain = "住所,氏名,商品名,数量,単価\n東京都,山田,緑茶,1,540\n";
+    const OrderFile assumed = readOrderFile(plain, u"o.csv"_s, {});
+    EXPECT_EQ(assumed.orders.at(0).lines.at(0).taxRate, 10);
+    EXPECT_TRUE(assumed.taxRatesAssumed);
+
+    const QByteArray unknown = "宛先,品,個,値,区分\n東京都 山田,緑茶,1,540,8%\n";
+    const std::vector<ColumnMapping> mappings = parseColumnMappings(
+        "address=宛先\nname=宛先\nitem=品\nquantity=個\nprice=値\nrate=区分\n", u"m"_s);
+    const OrderFile mapped = readOrderFile(unknown, u"o.csv"_s, mappings);
+    ASSERT_EQ(mapped.orders.size(), 1u);
+    EXPECT_EQ(mapped.orders[0].lines.at(0).taxRate, 8);
 }
 
 TEST(ShopExportRows, NumbersASlipCannotHoldLeaveTheOrderOutAndSaySo) {

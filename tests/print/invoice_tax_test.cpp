@@ -65,20 +65,6 @@ TEST(IncludedTax, RoundsAsTheShopChose) {
     }
 }
 
-TEST(RateNamed, ReadsTheRateColumnsOfShopExports) {
-    const struct {
-        QString text;
-        int rate;
-    } cases[] = {
-        {u"10"_s, 10},     {u"8"_s, 8},    {u"10%"_s, 10},     {u"8%"_s, 8},    {u"８％"_s, 8},
-        {u" 10 % "_s, 10}, {u"軽減"_s, 8}, {u"軽減税率"_s, 8}, {u"標準"_s, 10}, {u"0.08"_s, 8},
-        {u""_s, 0},        {u"5"_s, 0},    {u"対象外"_s, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rateNamed(c.text), c.rate) << c.text.toStdString();
-    }
-}
-
 TEST(RegistrationNumber, ChecksTheCorporateCheckDigitAndWarnsOnly) {
     const struct {
         QString typed;

@@ -212,7 +212,8 @@ TEST_F(PackPrinterTest, FileThatCannotBeCreatedFailsBeforeTheJobOpens) {
         printer.BeginDoc(u"rivo_Lbl_Post  "_s);
         ADD_FAILURE() << "no error";
     } catch (const EPackPrinter& error) {
-        EXPECT_TRUE(error.message().endsWith(u"を作成できません"_s))
+        EXPECT_TRUE(
+            error.message().endsWith(u"を作成できません: ファイルまたはフォルダが見つかりません"_s))
             << error.message().toStdString();
     }
     EXPECT_FALSE(printer.Printing());

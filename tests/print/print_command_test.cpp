@@ -30,6 +30,8 @@
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/small_file_system.h"
+#include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -170,8 +172,30 @@ TEST_F(PrintCommandTest, ErrorWhileOpeningTheJobIsShownWithNothingToCancel) {
     pressPrint(true);
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors.front().startsWith(u"PDFファイル "_s));
-    EXPECT_TRUE(prompter.errors.front().endsWith(u"を作成できません"_s));
+    EXPECT_TRUE(prompter.errors.front().endsWith(
+        u"を作成できません: ファイルまたはフォルダが見つかりません"_s));
     EXPECT_EQ(form.Label_dpix->text(), u"1200"_s);
+    EXPECT_FALSE(printer.Printing());
+}
+
+// A disk that fills up while the slip's PDF is written: the earlier PDF stays and the reason
+// is shown; the window does not say it was saved.
+TEST_F(PrintCommandTest, AFullDiskKeepsTheEarlierPdfAndSaysWhy) {
+    const SmallFileSystem disk(4 * 1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a file system of its own can only be mounted as root";
+    }
+    const QString target = disk.filePath(u"slip.pdf"_s);
+    const QByteArray earlier = "%PDF-1.4 the earlier, whole file\n";
+    writeBytes(target, earlier);
+    disk.fillLeaving(4096);
+    location->answer = target;
+    pressPrint(true);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_EQ(prompter.errors.first(),
+              u"PDFファイル %1 を書き出せません: ディスクの空き容量が足りません"_s.arg(target));
+    EXPECT_EQ(contentOf(target), earlier);
+    EXPECT_FALSE(form.Panel_HelpMess->text().contains(u"保存しました"_s));
     EXPECT_FALSE(printer.Printing());
 }
 

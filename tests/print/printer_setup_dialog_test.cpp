@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -217,6 +221,39 @@ TEST_F(PrinterSetupDialogTest, OkOnThePdfEntryMakesThePdfPrinterCurrentWithoutAs
     });
     setup.Execute(printer);
     EXPECT_EQ(printer.Index(), numberOf(TPackPrinter::pdfPrinterName()));
+}
+
+// The dialog opens its output file on OK to see that it could be written. A link another user
+// planted in the temporary folder must not make it create a file anywhere: the file it names is
+// in a folder of the dialog's own that only the user may enter, gone with the dialog.
+TEST_F(PrinterSetupDialogTest, TheUnusedOutputFileIsInAFolderOfItsOwn) {
+    const QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"created-through-a-link"_s);
+    const QString predictable =
+        QDir(QDir::tempPath())
+            .filePath(u"rivo-printer-setup-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
+    QFile::remove(predictable);
+    ASSERT_TRUE(QFile::link(target, predictable));
+    QStringList folders;
+    for (int round = 0; round < 2; ++round) {
+        ShownSetup shown = showSetupOn(TPackPrinter::pdfPrinterName());
+        const auto* file = shown.dialog->findChild<QLineEdit*>(u"filename"_s);
+        ASSERT_NE(file, nullptr);
+        const QFileInfo named(file->text());
+        folders.append(named.absolutePath());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        EXPECT_FALSE(QFile::permissions(named.absolutePath()) & others);
+        press(*shown.dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(shown.dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(named.exists());
+    }
+    EXPECT_NE(folders[0], folders[1]);
+    for (const QString& folder : folders) {
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(target));
+    QFile::remove(predictable);
 }
 
 TEST_F(PrinterSetupDialogTest, CancelChangesNothingEvenAfterAnotherPrinterWasChosen) {

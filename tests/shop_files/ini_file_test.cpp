@@ -68,7 +68,7 @@ TEST_F(IniFileTest, AWriteIntoALockedFolderGoesIntoTheFileOrFailsWhole) {
         IniFile(path).writeString(u"rv", u"key", u"newer"_s);
         FAIL() << "the write did not fail";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), path + u" に書き込めません"_s);
+        EXPECT_EQ(error.message(), path + u" に書き込めません: 書き込む権限がありません"_s);
     }
     EXPECT_EQ(contentOf(path), kept);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -94,6 +95,9 @@ protected:
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"HOME"_s, home.path());
+        // runuser gives the user the home of its account: the folder of the user's own, where
+        // the old content is kept while a file is written in place, is named here.
+        environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
         run.setProcessEnvironment(environment);
         if (isRoot()) {
             run.start(u"runuser"_s, {u"-u"_s, u"nobody"_s, u"--"_s, tool, shop.path()});
@@ -157,7 +161,7 @@ TEST_F(ReadOnlyFolderTest, FilesTheUserMayNotWriteAreReportedAndKept) {
     EXPECT_EQ(save(), 3);
     QStringList expected;
     for (const QString& path : files()) {
-        expected.append(path + u" に書き込めません"_s);
+        expected.append(path + u" に書き込めません: 書き込む権限がありません"_s);
     }
     EXPECT_EQ(errors, expected);
     EXPECT_EQ(contentOf(settingsPath), earlierSettings);
@@ -166,8 +170,9 @@ TEST_F(ReadOnlyFolderTest, FilesTheUserMayNotWriteAreReportedAndKept) {
 }
 
 // A shared folder where everyone may add files but only a file's owner may replace it: the
-// temporary file can be made, the rename is refused, and the save goes into the file.
-TEST_F(ReadOnlyFolderTest, ASharedFolderWhereOnlyOwnersReplaceFilesStillKeepsTheSaves) {
+// temporary file can be made, the rename is refused, and the files of another user, though
+// everyone may write them, are not written in place either.
+TEST_F(ReadOnlyFolderTest, ASharedFolderWhereOnlyOwnersReplaceFilesKeepsOtherUsersFiles) {
     if (!isRoot()) {
         GTEST_SKIP() << "needs a second user to own the files";
     }
@@ -176,10 +181,74 @@ TEST_F(ReadOnlyFolderTest, ASharedFolderWhereOnlyOwnersReplaceFilesStillKeepsThe
                                         QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(shop.path()).constData(), 01777), 0);
-    EXPECT_EQ(save(), 0) << errors.join(u'\n').toStdString();
-    expectSaved();
+    EXPECT_EQ(save(), 3);
+    QStringList expected;
     for (const QString& path : files()) {
-        EXPECT_EQ(identityOf(path).owner, 0u) << path.toStdString();
+        expected.append(path + u" に書き込めません: ほかのユーザーのファイルです"_s);
+    }
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(contentOf(settingsPath), earlierSettings);
+    EXPECT_EQ(contentOf(senderPath), earlierSender);
+    EXPECT_EQ(contentOf(registrationFile), earlierRegistration);
+    EXPECT_EQ(QDir(shop.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// Another user plants links under the names of the files in a folder the operator saves in,
+// pointing at a file of the operator's: whatever the folder allows, that file is never written.
+TEST_F(ReadOnlyFolderTest, LinksAnotherUserPlantedAreNeverWrittenThrough) {
+    if (!isRoot()) {
+        GTEST_SKIP() << "needs a second user to plant the links";
+    }
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        int refused;  // saves refused, each with its reason
+        QString symlinkReason;
+    };
+    const std::vector<Case> cases = {
+        // Any file may be renamed over: the links are replaced by the saved files.
+        {"shared folder", 0777, 0, {}},
+        // Only the owner may replace a name: the other user's symbolic links stay, unfollowed;
+        // the hard link is a name of the operator's own file and is replaced.
+        {"sticky shared folder", 01777, 2, u"シンボリックリンクです"_s},
+        // No new file: written in place or not at all.
+        {"folder the operator may not write", 0555, 3, u"シンボリックリンクです"_s},
+    };
+    const QByteArray profile = "export PATH=/usr/bin\n";
+    const QString victim = home.filePath(u"profile"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(shop.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(shop.path()));
+        writeBytes(victim, profile);
+        ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), nobody().uid, nobody().gid), 0);
+        ASSERT_TRUE(QFile::link(victim, settingsPath));
+        ASSERT_TRUE(QFile::link(victim, senderPath));
+        ASSERT_EQ(::link(QFile::encodeName(victim).constData(),
+                         QFile::encodeName(registrationFile).constData()),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shop.path()).constData(), c.folderMode), 0);
+
+        EXPECT_EQ(save(), c.refused) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(contentOf(victim), profile);
+        QStringList expected;
+        if (c.refused > 0) {
+            expected = {settingsPath + u" に書き込めません: "_s + c.symlinkReason,
+                        senderPath + u" に書き込めません: "_s + c.symlinkReason};
+        }
+        if (c.refused > 2) {
+            expected.append(registrationFile +
+                            u" に書き込めません: ほかの名前 (ハードリンク) を持つファイルです"_s);
+        }
+        EXPECT_EQ(errors, expected);
+        if (c.refused == 0) {
+            for (const QString& path : files()) {
+                EXPECT_FALSE(QFileInfo(path).isSymLink()) << path.toStdString();
+                EXPECT_EQ(identityOf(path).owner, nobody().uid) << path.toStdString();
+            }
+            EXPECT_EQ(readSenderFile(senderPath), savedSender());
+        }
+        ::chmod(QFile::encodeName(shop.path()).constData(), 0700);
     }
 }
 

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 #include "platform/app_error.h"
 #include "tests/support/file_size_limit.h"
@@ -15,6 +19,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+mode_t permissionsOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
 
 ino_t inodeOf(const QString& path) {
     struct stat status {};
@@ -81,13 +91,13 @@ TEST_F(SafeFileWriteTest, InALockedFolderWhatCannotBeWrittenIsReportedAndKept) {
         writeFileSafely(missing, "new\r\n");
         FAIL() << "a file was made in a locked folder";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), missing + u" に書き込めません"_s);
+        EXPECT_EQ(error.message(), missing + u" に書き込めません: 書き込む権限がありません"_s);
     }
     EXPECT_FALSE(QFile::exists(missing));
 
     const LockedFile lockedFile(path);
     ASSERT_TRUE(lockedFile.locked());
-    EXPECT_EQ(errorOfWriting("new\r\n"), path + u" に書き込めません"_s);
+    EXPECT_EQ(errorOfWriting("new\r\n"), path + u" に書き込めません: 書き込む権限がありません"_s);
     EXPECT_EQ(contentOf(path), earlier);
 }
 
@@ -99,15 +109,70 @@ TEST_F(SafeFileWriteTest, AFailedWriteInPlacePutsTheOldBytesBack) {
     if (!lock.locked()) {
         GTEST_SKIP() << "this file system lets the folder be written in any case";
     }
-    const QByteArray longer = QByteArray(200, 'x');
+    // Room for the kept copy of the old bytes in the user's own folder, not for the new ones.
+    const QByteArray longer = QByteArray(8000, 'x');
     QString error;
     {
-        const FileSizeLimit fullDisk(earlier.size() + 10);
+        const FileSizeLimit fullDisk(2000);
         error = errorOfWriting(longer);
     }
-    EXPECT_EQ(error, path + u" に書き込めません"_s);
+    EXPECT_EQ(error, path + u" に書き込めません: ファイルが大きすぎます"_s);
     EXPECT_EQ(contentOf(path), earlier);
     EXPECT_EQ(filesInFolder(), QStringList{u"my0.txt"_s});
+}
+
+TEST_F(SafeFileWriteTest, ANewFileHasThePermissionsOfTheUmaskAndAnEarlierOneKeepsItsOwn) {
+    for (const mode_t mask : {mode_t(077), mode_t(022)}) {
+        const mode_t saved = ::umask(mask);
+        QFile::remove(path);
+        writeFileSafely(path, earlier);
+        EXPECT_EQ(permissionsOf(path), 0666 & ~mask) << mask;
+        ::umask(saved);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    writeFileSafely(path, "new\r\n");
+    EXPECT_EQ(permissionsOf(path), mode_t(0640));
+}
+
+// Someone plants a link under the name, pointing at another file of the operator's. Where the
+// folder takes new files, the link is replaced; where it does not, the file is refused.
+TEST_F(SafeFileWriteTest, ALinkUnderTheNameIsNeverWrittenThrough) {
+    const QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(u"profile"_s);
+    const QByteArray profile = "export PATH=/usr/bin\n";
+    writeBytes(victim, profile);
+
+    ASSERT_TRUE(QFile::link(victim, path));
+    writeFileSafely(path, "new\r\n");
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(contentOf(path), QByteArray("new\r\n"));
+    EXPECT_EQ(contentOf(victim), profile);
+
+    struct Planted {
+        const char* kind;
+        std::function<bool()> plant;
+        QString reason;
+    };
+    const std::vector<Planted> planted = {
+        {"symbolic link", [&] { return QFile::link(victim, path); }, u"シンボリックリンクです"_s},
+        {"hard link",
+         [&] {
+             return ::link(QFile::encodeName(victim).constData(),
+                           QFile::encodeName(path).constData()) == 0;
+         },
+         u"ほかの名前 (ハードリンク) を持つファイルです"_s},
+    };
+    for (const Planted& p : planted) {
+        SCOPED_TRACE(p.kind);
+        QFile::remove(path);
+        ASSERT_TRUE(p.plant());
+        const LockedFolder lock(folder.path());
+        if (!lock.locked()) {
+            GTEST_SKIP() << "this file system lets the folder be written in any case";
+        }
+        EXPECT_EQ(errorOfWriting("new\r\n"), path + u" に書き込めません: "_s + p.reason);
+        EXPECT_EQ(contentOf(victim), profile);
+    }
 }
 
 }  // namespace

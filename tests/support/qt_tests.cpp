@@ -21,8 +21,10 @@ int runQtTests(int argc, char* argv[]) {
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
     // The main window reads and writes its settings and sender files in the working folder:
-    // each test program gets an empty one of its own.
+    // each test program gets an empty one of its own, and a per-user data folder of its own.
     const QTemporaryDir workingFolder;
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toUtf8());
     QDir::setCurrent(workingFolder.path());
     QApplication application(argc, argv);
     installJapaneseUi(application);

@@ -17,6 +17,8 @@ struct CanvasOp {
     QString text = {};
     CanvasFont font = {};
     QColor brush = {};
+
+    bool operator==(const CanvasOp&) const = default;
 };
 
 /// A page canvas that draws nothing and remembers every operation, in order.

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,9 +29,12 @@ bool displayInUse(int number) {
 
 // Starts Xvfb on number with its output dropped; -1 when it cannot be started.
 pid_t startServer(int number) {
-    std::vector<std::string> words{
-        "Xvfb",    ":" + std::to_string(number), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-        "-noreset"};
+    // Formatted into a buffer: GCC 12 at -O3 takes a string concatenation here for an
+    // overlapping copy (a false -Wrestrict).
+    std::array<char, 16> display{};
+    std::snprintf(display.data(), display.size(), ":%d", number);
+    std::vector<std::string> words{"Xvfb",         display.data(), "-screen", "0",
+                                   "1280x1024x24", "-nolisten",    "tcp",     "-noreset"};
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());

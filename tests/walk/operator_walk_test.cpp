@@ -286,7 +286,9 @@ TEST_F(OperatorWalkTest, F9OpensTheOrderListWhichPrintsAShopExport) {
     xdotool({u"type"_s, u"--delay"_s, u"30"_s, QDir(shop.path()).filePath(u"batch.pdf"_s)});
     keys(saveDialog, {u"Return"_s});
     const QString pdf = QDir(shop.path()).filePath(u"batch.pdf"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pdfPageCount(pdf) == 3; }, kWaitMs))
+    // The PDF takes its name only once it is whole and on disk.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFileInfo::exists(pdf) && pdfPageCount(pdf) == 3; }, kWaitMs))
         << QDir(shop.path()).entryList().join(u' ').toStdString();
 
     // Escape closes the list; F2 and Yes end the program.

@@ -1,4 +1,4 @@
-#include "platform/message_box_prompter.h"
+#include "app/message_box_prompter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "platform/key_down.h"
+#include "app/key_down.h"
 
 #include <QEvent>
 #include <QKeyEvent>
