@@ -10,13 +10,12 @@
 #include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
+#include "shop_files/main_settings.h"
 #include "shop_files/sender_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr QStringView kSettingsFile = u"rivo_Lbl_Post.ini";
 
 void write(std::FILE* stream, const QString& text) {
     std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
@@ -33,11 +32,12 @@ int runExport(const ExportOptions& options, std::FILE* out, std::FILE* err) {
     const OrderFile file = readOrderInput(options.input, options.mappingFile);
     const QString fileName = inputName(options.input);
     const CarrierSettings settings =
-        readCarrierSettings(IniFile(fileInFolder(options.folder, kSettingsFile.toString())));
+        readCarrierSettings(IniFile(fileInFolder(options.folder, kSettingsFileName.toString())));
     const ExportLayout layout = exportLayoutNamed(options.format.value_or(settings.format));
 
     ExportContext context;
-    context.sender = senderOf(options.folder, options.sender ? *options.sender - 1 : settings.senderTab);
+    context.sender =
+        senderOf(options.folder, options.sender ? *options.sender - 1 : settings.senderTab);
     context.shipDate = options.shipDate;
     context.slipType = options.slipType.value_or(settings.slipType);
     context.billingCode = settings.billingCode;
