@@ -3,7 +3,7 @@
 // The few file operations whose safety depends on the operating system: making a new file no
 // one else can have made or redirected, replacing a file by a rename in its folder, and opening
 // an existing file for writing in place without following a link. Each system has its own
-// implementation (file_access_posix.cpp); everything above them is written once.
+// implementation (file_access_posix.cpp, file_access_windows.cpp); everything above them is written once.
 
 #include <QByteArray>
 #include <QString>

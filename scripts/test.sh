@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test, including the print tests
-# against a local CUPS scheduler; then builds the program without CUPS and runs its tests.
+# against a local CUPS scheduler; then builds the program without CUPS and runs its tests; then
+# the Windows build, its tests under Wine and its installer (scripts/build-windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -23,3 +24,8 @@ cmake --preset nocups -S "$root" >/dev/null
 cmake --build "$root/build/nocups"
 ctest --test-dir "$root/build/nocups" --output-on-failure --timeout 300
 echo "Build and tests without CUPS: $((SECONDS - started)) s"
+
+# The Windows build: the first run also builds Qt for MinGW, later runs take it from the cache.
+started=$SECONDS
+"$root/scripts/build-windows.sh"
+echo "Windows build, tests and installer: $((SECONDS - started)) s"

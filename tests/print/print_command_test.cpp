@@ -30,7 +30,9 @@
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_prompter.h"
+#ifndef _WIN32
 #include "tests/support/small_file_system.h"
+#endif
 #include "tests/support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -178,8 +180,9 @@ TEST_F(PrintCommandTest, ErrorWhileOpeningTheJobIsShownWithNothingToCancel) {
     EXPECT_FALSE(printer.Printing());
 }
 
+#ifndef _WIN32
 // A disk that fills up while the slip's PDF is written: the earlier PDF stays and the reason
-// is shown; the window does not say it was saved.
+// is shown; the window does not say it was saved. The small disk is one of Linux's own.
 TEST_F(PrintCommandTest, AFullDiskKeepsTheEarlierPdfAndSaysWhy) {
     const SmallFileSystem disk(4 * 1024 * 1024);
     if (!disk.mounted()) {
@@ -198,6 +201,7 @@ TEST_F(PrintCommandTest, AFullDiskKeepsTheEarlierPdfAndSaysWhy) {
     EXPECT_FALSE(form.Panel_HelpMess->text().contains(u"保存しました"_s));
     EXPECT_FALSE(printer.Printing());
 }
+#endif
 
 TEST_F(PrintCommandTest, DecliningToNameThePdfEndsQuietly) {
     location->answer.reset();

@@ -227,6 +227,9 @@ TEST_F(PrinterSetupDialogTest, OkOnThePdfEntryMakesThePdfPrinterCurrentWithoutAs
 // planted in the temporary folder must not make it create a file anywhere: the file it names is
 // in a folder of the dialog's own that only the user may enter, gone with the dialog.
 TEST_F(PrinterSetupDialogTest, TheUnusedOutputFileIsInAFolderOfItsOwn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' own print dialog has no output file line";
+#endif
     const QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(u"created-through-a-link"_s);
     const QString predictable =
