@@ -39,7 +39,7 @@ cmake --build "$root/build/fuzz" --target "${targets[@]}"
 # The readers of pasted text may grow their inputs to thousands of lines. The mail reader tests
 # every line against every rule, so its inputs stop at 4,096 characters (over four times the
 # longest sample mail, and room for 2,000 lines): beyond that each run is slower by the same
-# factor and reaches nothing new.
+# factor, and every rule already meets all its cases in shorter texts.
 extra_options() {
     case "$1" in
         transfer_fuzzer) echo "-max_len=32768" ;;
