@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/amount_text.h"
 #include "platform/honorific.h"
 #include "platform/text_trim.h"
-#include "print/amount.h"
-#include "print/amount_format.h"
 #include "print/fitted_text.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "platform/amount_text.h"
 #include "print/a5_layouts.h"
-#include "print/amount_format.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,9 +1,10 @@
-#include "print/amount.h"
+#include "platform/amount_text.h"
 
-#include <limits>
 #include <optional>
 
 #include "platform/text_trim.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -20,6 +21,15 @@ std::optional<qint64> timesTenPlus(qint64 value, int digit) {
     return result;
 }
 
+// The digits after the fourth decimal against one half of the fourth: the first of them and
+// whether any later one is set.
+DroppedPart droppedDigits(int firstDropped, bool laterDropped) {
+    if (firstDropped > 5 || (firstDropped == 5 && laterDropped)) {
+        return DroppedPart::AboveHalf;
+    }
+    return firstDropped == 5 ? DroppedPart::Half : DroppedPart::BelowHalf;
+}
+
 // Parses unsigned digits with at most one decimal point into ten-thousandths.
 std::optional<qint64> parseMagnitude(QStringView text, const QString& decimalPoint) {
     qint64 whole = 0;
@@ -27,7 +37,6 @@ std::optional<qint64> parseMagnitude(QStringView text, const QString& decimalPoi
     int fractionDigits = 0;
     int digits = 0;
     bool inFraction = false;
-    // The digits after the fourth decimal: the first of them and whether any later one is set.
     int firstDropped = -1;
     bool laterDropped = false;
     qsizetype i = 0;
@@ -69,12 +78,21 @@ std::optional<qint64> parseMagnitude(QStringView text, const QString& decimalPoi
         __builtin_add_overflow(value, fraction, &value)) {
         return std::nullopt;
     }
-    const bool roundUp =
-        firstDropped > 5 || (firstDropped == 5 && (laterDropped || value % 2 != 0));
-    if (roundUp && __builtin_add_overflow(value, 1, &value)) {
+    if (roundsAwayHalfEven(droppedDigits(firstDropped, laterDropped), value % 2 != 0) &&
+        __builtin_add_overflow(value, 1, &value)) {
         return std::nullopt;
     }
     return value;
+}
+
+// The decimal digits of a magnitude.
+QString digitsOf(WideAmount magnitude) {
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return digits;
 }
 
 }  // namespace
@@ -94,33 +112,41 @@ Amount TextToAmount(const QString& text, const QString& decimalPoint) {
     return {negative ? -*magnitude : *magnitude};
 }
 
-int RoundHalfAway(Amount x) {
-    const bool negative = x.tenThousandths < 0;
-    // In unsigned arithmetic the magnitude of the most negative value is representable too.
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(x.tenThousandths)
-                                       : static_cast<quint64>(x.tenThousandths);
-    const quint64 rounded = (magnitude + Amount::kOne / 2) / Amount::kOne;
-    constexpr quint64 kLimit = std::numeric_limits<int>::max();
-    if (negative) {
-        return rounded > kLimit ? std::numeric_limits<int>::min() : -static_cast<int>(rounded);
-    }
-    return rounded > kLimit ? std::numeric_limits<int>::max() : static_cast<int>(rounded);
+Amount amountOfValueText(const QString& valueText) {
+    return TextToAmount(valueText, u"."_s);
 }
 
-WideAmount productHalfEven(Amount a, Amount b) {
-    const WideAmount numerator = WideAmount(a.tenThousandths) * b.tenThousandths;
-    const WideAmount one = Amount::kOne;
-    WideAmount quotient = numerator / one;
-    const WideAmount remainder = numerator % one;  // takes the sign of numerator
-    const WideAmount twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > one || (twice == one && quotient % 2 != 0)) {
-        quotient += numerator < 0 ? -1 : 1;
+QString valueTextOf(WideAmount tenThousandths) {
+    const bool negative = tenThousandths < 0;
+    const WideAmount magnitude = negative ? -tenThousandths : tenThousandths;
+    QString text = digitsOf(magnitude / Amount::kOne);
+    QString fraction = digitsOf(magnitude % Amount::kOne).rightJustified(4, u'0');
+    while (fraction.endsWith(u'0')) {
+        fraction.chop(1);
     }
-    return quotient;
+    if (!fraction.isEmpty()) {
+        text += u'.' + fraction;
+    }
+    return negative ? u'-' + text : text;
 }
 
-Amount limitedAmount(WideAmount x) {
-    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
-    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
-    return {x > kHighest ? kHighest : x < kLowest ? kLowest : static_cast<qint64>(x)};
+QString groupedByThree(QStringView digits, QStringView separator) {
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += separator;
+        }
+        grouped += digits.at(i);
+    }
+    return grouped;
+}
+
+QString formatWholeAmount(Amount amount, const QString& groupSeparator, int width) {
+    const WideAmount whole = divideHalfEven(amount.tenThousandths, Amount::kOne);
+    QString text = groupedByThree(digitsOf(whole < 0 ? -whole : whole), groupSeparator);
+    // An amount that rounds to zero prints as 0, never as "-0".
+    if (whole < 0) {
+        text.prepend(u'-');
+    }
+    return text.rightJustified(width, u' ');
 }
