@@ -2,7 +2,6 @@
 
 #include "controls/num_value_text.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
 #include "platform/text_trim.h"
 
 const std::array<QStringView, 45> LabelList{

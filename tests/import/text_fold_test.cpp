@@ -5,7 +5,6 @@
 #include "import/count_word.h"
 #include "import/str_to_int.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
 #include "platform/text_trim.h"
 #include "tests/support/qstring_printer.h"
 
