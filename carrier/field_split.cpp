@@ -5,7 +5,7 @@
 
 #include "carrier/carrier_text.h"
 #include "import/address_split.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/text_join.h"
-#include "platform/text_trim.h"
+#include "text/text_join.h"
+#include "text/text_trim.h"
 
 namespace {
 

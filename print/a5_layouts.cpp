@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/amount_text.h"
-#include "platform/honorific.h"
-#include "platform/text_trim.h"
 #include "print/fitted_text.h"
+#include "text/amount_text.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "print/delivery_amounts.h"
 
-#include "platform/amount_text.h"
+#include "text/amount_text.h"
 
 DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& unitPrice,
                                         const QString& shipping) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/amount_text.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <algorithm>
 
-#include "platform/amount_text.h"
 #include "print/delivery_amounts.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/text_join.h"
-#include "platform/text_trim.h"
+#include "text/text_join.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

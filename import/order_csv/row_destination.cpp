@@ -6,8 +6,8 @@
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/prefecture_value.h"
-#include "platform/honorific.h"
-#include "platform/text_join.h"
+#include "text/honorific.h"
+#include "text/text_join.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,9 +8,9 @@
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/telephone_text.h"
 #include "import/order_mail/value_parts.h"
-#include "platform/honorific.h"
-#include "platform/text_join.h"
-#include "platform/text_trim.h"
+#include "text/honorific.h"
+#include "text/text_join.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,8 +6,8 @@
 
 #include "import/address_split.h"
 #include "import/name_address.h"
-#include "platform/honorific.h"
-#include "platform/text_trim.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/honorific.h"
-#include "platform/text_trim.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 namespace {
 

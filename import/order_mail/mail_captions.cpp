@@ -7,7 +7,7 @@
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/sentence_caption.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 

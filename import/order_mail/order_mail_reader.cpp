@@ -10,7 +10,7 @@
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/spreadsheet_row.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 bool takesSentenceValue(MailField field) {
     return field == MailField::Name || field == MailField::PostalCode ||

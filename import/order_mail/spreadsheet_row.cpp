@@ -3,7 +3,7 @@
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/mail_captions.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 

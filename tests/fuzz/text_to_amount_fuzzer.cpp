@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/amount_text.h"
+#include "text/amount_text.h"
 
 namespace {
 
