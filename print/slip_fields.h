@@ -5,17 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "import/destination.h"
 #include "print/invoice_tax.h"
 #include "print/paper_kind.h"
-
-/// A name-and-address block: the destination or the sender.
-struct AddressBlock {
-    QString zip;
-    QString address1;
-    QString address2;
-    QString name;
-    QString telephone;
-};
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
@@ -77,8 +69,8 @@ struct SlipFields {
     /// The chosen paper kind; none when no entry is chosen.
     std::optional<PaperKind> paperKind;
     FrameTexts frame;
-    AddressBlock destination;
-    AddressBlock sender;
+    Destination destination;
+    Destination sender;
     /// False when the sender block is switched off; only envelopes and postcards heed it.
     bool printSender = true;
     std::array<QString, 3> items;
