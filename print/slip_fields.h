@@ -2,18 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "import/destination.h"
 #include "print/invoice_tax.h"
-
-/// A name-and-address block: the destination or the sender.
-struct AddressBlock {
-    QString zip;
-    QString address1;
-    QString address2;
-    QString name;
-    QString telephone;
-};
+#include "print/paper_kind.h"
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
@@ -72,11 +66,11 @@ struct NumberFormat {
 /// What the slips print, taken from the main window when a print starts: the layouts read this
 /// and never the widgets.
 struct SlipFields {
-    /// The chosen paper kind's text; empty when none is chosen.
-    QString paperKind;
+    /// The chosen paper kind; none when no entry is chosen.
+    std::optional<PaperKind> paperKind;
     FrameTexts frame;
-    AddressBlock destination;
-    AddressBlock sender;
+    Destination destination;
+    Destination sender;
     /// False when the sender block is switched off; only envelopes and postcards heed it.
     bool printSender = true;
     std::array<QString, 3> items;
