@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "import/destination.h"
 #include "print/invoice_tax.h"
+#include "text/destination.h"
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
