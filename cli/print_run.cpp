@@ -24,7 +24,6 @@
 #include "print/paper_kind.h"
 #include "print/print_job.h"
 #include "print/registration_number.h"
-#include "print/slip_page.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"

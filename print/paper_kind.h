@@ -13,3 +13,9 @@ inline QStringList paperKindTexts() {
         QStringLiteral("納品書A5(横)"),     QStringLiteral("領収証A5(横)"),
     };
 }
+
+/// True for the paper kinds of the A5 delivery note and receipt.
+inline bool isA5PaperKind(const QString& paperKind) {
+    const QStringList kinds = paperKindTexts();
+    return paperKind == kinds.at(6) || paperKind == kinds.at(7);
+}
