@@ -3,8 +3,9 @@
 # runs each for the given number of seconds, all at once and at low priority, then reports each
 # target's runs and findings. Exits 1 when anything was found.
 #
-#   scripts/fuzz.sh SECONDS [TARGET...]     every target when none is named
-#   FUZZ_JOBS=N scripts/fuzz.sh ...         N fuzzing processes per target (default 1)
+#   scripts/fuzz.sh SECONDS [TARGET[:N]...]  every target when none is named
+#   FUZZ_JOBS=N scripts/fuzz.sh ...          N fuzzing processes per target (default 1); a
+#                                            target named TARGET:N gets N of its own
 #
 # Each target keeps what it finds in build/fuzz/corpus/<target> (its seeds in
 # tests/fuzz/corpus/<target> are read, never written), and what this run found in
@@ -13,25 +14,36 @@
 # too) are kept and listed, not counted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET[:N]...]}
 shift
 # Independent processes sharing the target's corpus folder: libFuzzer's fork mode reads the
 # whole corpus again for every short job, which with long inputs cost most of its time.
-jobs=${FUZZ_JOBS:-1}
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-    mapfile -t targets < <(sed -n 's/^rivo_add_fuzzer(\([a-z0-9_]*\).*/\1/p' \
+default_jobs=${FUZZ_JOBS:-1}
+named=("$@")
+if [ ${#named[@]} -eq 0 ]; then
+    mapfile -t named < <(sed -n 's/^rivo_add_fuzzer(\([a-z0-9_]*\).*/\1/p' \
         "$root/tests/fuzz/CMakeLists.txt")
 fi
+targets=()
+declare -A jobs
+for name in "${named[@]}"; do
+    t=${name%%:*}
+    targets+=("$t")
+    if [ "$name" = "$t" ]; then jobs[$t]=$default_jobs; else jobs[$t]=${name#*:}; fi
+done
 
 "$root/scripts/install-deps.sh"
 cmake --preset fuzz -S "$root" >/dev/null
 cmake --build "$root/build/fuzz" --target "${targets[@]}"
 
-# The readers of pasted text may grow their inputs to thousands of lines, as a mail has.
+# The readers of pasted text may grow their inputs to thousands of lines. The mail reader tests
+# every line against every rule, so its inputs stop at 4,096 characters (over four times the
+# longest sample mail, and room for 2,000 lines): beyond that each run is slower by the same
+# factor, and every rule already meets all its cases in shorter texts.
 extra_options() {
     case "$1" in
-        transfer_fuzzer | order_mail_fuzzer) echo "-max_len=32768" ;;
+        transfer_fuzzer) echo "-max_len=32768" ;;
+        order_mail_fuzzer) echo "-max_len=8192" ;;
     esac
 }
 
@@ -40,7 +52,7 @@ pids=()
 for t in "${targets[@]}"; do
     rm -rf "$out/findings/$t" "$out/findings/$t".*.log
     mkdir -p "$out/corpus/$t" "$out/findings/$t"
-    for job in $(seq 1 "$jobs"); do
+    for job in $(seq 1 "${jobs[$t]}"); do
         # shellcheck disable=SC2046
         nice -n 19 "$out/tests/fuzz/$t" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
             -max_total_time="$seconds" -print_final_stats=1 \
@@ -60,7 +72,8 @@ for t in "${targets[@]}"; do
     findings=$(find "$out/findings/$t" -type f ! -name 'slow-unit-*' | wc -l)
     slow=$(find "$out/findings/$t" -type f -name 'slow-unit-*' | wc -l)
     found=$((found + findings))
-    printf '%s: %s runs, %d findings, %d slow inputs\n' "$t" "${runs:-?}" "$findings" "$slow"
+    printf '%s: %s runs (%s per second in each of %d processes), %d findings, %d slow inputs\n' \
+        "$t" "${runs:-?}" "$((${runs:-0} / seconds / ${jobs[$t]}))" "${jobs[$t]}" "$findings" "$slow"
     find "$out/findings/$t" -type f -printf '  %p\n'
     if grep -qh '^==[0-9]*==ERROR' "$out/findings/$t".*.log && [ "$findings" -eq 0 ]; then
         # A sanitizer's report without an input kept still counts.

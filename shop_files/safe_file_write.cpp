@@ -25,11 +25,12 @@ bool isThere(const QString& path) {
 }  // namespace
 
 void writeFileSafely(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString newPrefix = u"."_s + info.fileName() + u"."_s;
+    const QString newSuffix = u".new"_s;
     std::unique_ptr<NewFile> file;
     try {
-        const QFileInfo info(path);
-        file = std::make_unique<NewFile>(info.absolutePath(), u"."_s + info.fileName() + u"."_s,
-                                         u".new"_s);
+        file = std::make_unique<NewFile>(info.absolutePath(), newPrefix, newSuffix);
     } catch (const FileFault& fault) {
         if (refusedByFolder(fault) && isThere(path)) {
             writeInPlace(path, bytes);
@@ -50,6 +51,8 @@ void writeFileSafely(const QString& path, const QByteArray& bytes) {
         }
         throw AppError(cannotWriteMessage(path, fault.reason()));
     }
+    // New files of earlier saves of this name that were killed before their rename.
+    removeAbandonedFiles(info.absolutePath(), newPrefix, newSuffix);
 }
 
 QString cannotWriteMessage(const QString& path, const QString& reason) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app_error.h"
+#include "platform/file_access.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_files.h"
@@ -60,6 +61,29 @@ TEST_F(SafeFileWriteTest, WhereTheFolderAllowsTheFileIsReplacedByANewOne) {
     EXPECT_EQ(contentOf(path), QByteArray("new\r\n"));
     EXPECT_NE(inodeOf(path), first);  // renamed over, never written into
     EXPECT_EQ(filesInFolder(), QStringList{u"my0.txt"_s});
+}
+
+// A save killed before its rename leaves its new file behind; the next save of that name
+// removes it, but not a link, another save's file still open, or a file of another name.
+TEST_F(SafeFileWriteTest, TheNextSaveRemovesTheNewFileOfAKilledOne) {
+    const QString killed = folder.filePath(u".my0.txt.Ab3dE9.new"_s);
+    const QString other = folder.filePath(u".my1.txt.Ab3dE9.new"_s);
+    const QString planted = folder.filePath(u".my0.txt.Zz9yX8.new"_s);
+    const QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(u"profile"_s);
+    writeBytes(killed, "half");
+    writeBytes(other, "half");
+    writeBytes(victim, "export PATH=/usr/bin\n");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    NewFile stillSaving(folder.path(), u".my0.txt."_s, u".new"_s);
+
+    writeFileSafely(path, earlier);
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(stillSaving.path()));
+    EXPECT_EQ(contentOf(victim), QByteArray("export PATH=/usr/bin\n"));
 }
 
 // A shared folder, or the operator's own file in a folder that is not: the file is written
