@@ -54,18 +54,12 @@ SlipsPrinted printSlips(TPackPrinter& printer, const QString& paperKind, const S
     return printed;
 }
 
-SlipPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
-                      const QString& pdfSuggestion) {
+SlipsPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
+                       const QString& pdfSuggestion) {
     // The trailing empty page is the printer's affair on paper; a PDF leaves it out.
     const TrailingPage trailing =
         printer.pdfIsCurrent() ? TrailingPage::LeftOut : TrailingPage::Kept;
-    SlipsPrinted printed =
-        printSlips(printer, fields.paperKind, oneSlip(fields), {}, pdfSuggestion, trailing);
-    if (printed.canceled) {
-        return {};
-    }
-    return {printed.pdfFile,
-            printed.overruns.empty() ? QStringList() : std::move(printed.overruns.front().second)};
+    return printSlips(printer, fields.paperKind, oneSlip(fields), {}, pdfSuggestion, trailing);
 }
 
 QString overrunMessage(const QStringList& overruns) {

@@ -35,19 +35,11 @@ SlipsPrinted printSlips(TPackPrinter& printer, const QString& paperKind, const S
                         const BatchHooks& hooks, const QString& pdfSuggestion,
                         TrailingPage trailing);
 
-/// What printing one slip did.
-struct SlipPrinted {
-    /// The PDF file written; empty for a system printer and when nothing was written.
-    QString pdfFile;
-    /// The texts that run past their end even condensed to half their width.
-    QStringList overruns;
-};
-
 /// Prints one slip as a job of its own (printSlips). The PDF printer's job holds just the drawn
 /// page, on the paper's own size; a system printer gets the layout's closing page break too.
 /// The operator declining to name a PDF file ends it quietly, with nothing written.
-SlipPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
-                      const QString& pdfSuggestion = {});
+SlipsPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
+                       const QString& pdfSuggestion = {});
 
 /// The line that tells the operator which texts of a slip run off its paper; empty for none.
 QString overrunMessage(const QStringList& overruns);
