@@ -6,13 +6,14 @@
 #include <QFileInfo>
 
 #include "app/carrier_export_dialog.h"
-#include "app/form_main.h"
+#include "app/order_list_host.h"
 #include "app/order_list_window.h"
 #include "carrier/carrier_export.h"
 #include "carrier/carrier_settings.h"
 #include "carrier/tracking_file.h"
 #include "import/order_list/order_list_model.h"
 #include "platform/app_error.h"
+#include "platform/prompter.h"
 #include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
@@ -42,9 +43,10 @@ QString listed(const QStringList& messages) {
 }
 
 QString suggestedName(const CarrierSettings& settings, const QDate& day) {
-    const QString stem = settings.format == u"b2"_s          ? u"B2"_s
-                         : settings.format == u"clickpost"_s ? u"クリックポスト"_s
-                                                             : QFileInfo(settings.format).completeBaseName();
+    const QString stem = settings.format == u"b2"_s ? u"B2"_s
+                         : settings.format == u"clickpost"_s
+                             ? u"クリックポスト"_s
+                             : QFileInfo(settings.format).completeBaseName();
     return u"%1_%2.csv"_s.arg(stem, day.toString(u"yyyyMMdd"_s));
 }
 
@@ -66,7 +68,7 @@ QStringList OrderListWindow::senderNames() const {
 void OrderListWindow::exportClick() {
     const QList<int> rows = model_->checkedRows();
     if (rows.isEmpty()) {
-        form_.prompter().notify(u"書き出す注文にチェックを付けてください"_s);
+        host_.prompter().notify(u"書き出す注文にチェックを付けてください"_s);
         return;
     }
     const IniFile settingsFile(folderFile(kSettingsFileName.toString()));
@@ -82,7 +84,7 @@ void OrderListWindow::exportClick() {
         return model_->entries().at(std::size_t(row)).exported;
     });
     if (exportedBefore > 0 &&
-        !form_.prompter().ask(u"送り状データを書き出し済みの注文が %1 件あります。"
+        !host_.prompter().ask(u"送り状データを書き出し済みの注文が %1 件あります。"
                               u"もう一度書き出しますか?"_s.arg(exportedBefore))) {
         return;
     }
@@ -105,7 +107,7 @@ void OrderListWindow::exportClick() {
     }
     const CarrierExport exported = exportOrders(layout, orders, labels, context);
     if (exported.written.empty()) {
-        form_.prompter().showError(u"書き出せる注文がありません"_s + listed(exported.messages));
+        host_.prompter().showError(u"書き出せる注文がありません"_s + listed(exported.messages));
         return;
     }
     const QString path = chooseSaveFile_(folderFile(suggestedName(chosen, context.shipDate)));
@@ -124,7 +126,7 @@ void OrderListWindow::exportClick() {
     if (exported.leftOut > 0) {
         report += u"\n書き出さなかった注文: %1 件"_s.arg(exported.leftOut);
     }
-    form_.prompter().notify(report + listed(exported.messages));
+    host_.prompter().notify(report + listed(exported.messages));
 }
 
 void OrderListWindow::trackingClick() {
@@ -170,5 +172,5 @@ void OrderListWindow::trackingClick() {
     if (!unmatched.isEmpty()) {
         report += u"\n一致する注文がなかった行: %1 件"_s.arg(unmatched.size()) + listed(unmatched);
     }
-    form_.prompter().notify(report);
+    host_.prompter().notify(report);
 }
