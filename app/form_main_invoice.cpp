@@ -8,13 +8,10 @@
 #include <QSignalBlocker>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/limited_line_edit.h"
 #include "app/pixel_font.h"
 #include "controls/num_edit.h"
-#include "import/str_to_int.h"
-#include "platform/app_error.h"
-#include "platform/guarded.h"
-#include "platform/text_trim.h"
 #include "print/delivery_amounts.h"
 #include "print/invoice_layouts.h"
 #include "print/paper_kind.h"
@@ -23,6 +20,9 @@
 #include "print/slip_fields.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
+#include "text/app_error.h"
+#include "text/str_to_int.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,8 +6,8 @@
 
 #include "app/order_list_host.h"
 #include "app/order_list_window.h"
+#include "app/prompter.h"
 #include "import/order_list/order_list_model.h"
-#include "platform/prompter.h"
 #include "print/order_batch.h"
 #include "print/print_job.h"
 

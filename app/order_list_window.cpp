@@ -19,10 +19,12 @@
 #include <optional>
 
 #include "app/column_mapping_dialog.h"
+#include "app/guarded.h"
 #include "app/order_items_dialog.h"
 #include "app/order_list_delegate.h"
 #include "app/order_list_host.h"
 #include "app/postal_check_loader.h"
+#include "app/prompter.h"
 #include "app/window_placement.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
@@ -30,8 +32,6 @@
 #include "import/order_list/order_list_model.h"
 #include "import/order_mail/mail_split.h"
 #include "import/order_mail/order_mail_reader.h"
-#include "platform/guarded.h"
-#include "platform/prompter.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/kept_aside.h"
 #include "shop_files/safe_file_write.h"

@@ -1,6 +1,6 @@
 #include "import/text_trim.h"
 
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "print/delivery_amounts.h"
 
-#include "print/amount.h"
+#include "text/amount.h"
 
 using namespace Qt::Literals::StringLiterals;
 

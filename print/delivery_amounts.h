@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "print/amount.h"
+#include "text/amount.h"
 
 /// The delivery note's computed fields, as value texts in their shortest decimal form.
 struct DeliveryNoteAmounts {

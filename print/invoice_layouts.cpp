@@ -1,13 +1,13 @@
 #include "print/invoice_layouts.h"
 
-#include "platform/page_canvas.h"
-#include "platform/text_trim.h"
 #include "print/a5_layouts.h"
-#include "print/amount_format.h"
 #include "print/delivery_amounts.h"
+#include "print/page_canvas.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "print/revenue_stamp.h"
+#include "text/amount_format.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

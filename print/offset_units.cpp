@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "print/amount.h"
+#include "text/amount.h"
 
 using namespace Qt::Literals::StringLiterals;
 

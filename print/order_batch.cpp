@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "platform/app_error.h"
-#include "platform/pack_printer.h"
 #include "print/order_slip.h"
+#include "print/pack_printer.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "print/print_job.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <algorithm>
 
-#include "print/amount.h"
 #include "print/delivery_amounts.h"
+#include "text/amount.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/int_text.h"
-#include "platform/page_canvas.h"
-#include "print/amount.h"
+#include "print/page_canvas.h"
+#include "text/amount.h"
+#include "text/int_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

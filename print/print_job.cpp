@@ -4,8 +4,8 @@
 #include <QPageSize>
 #include <optional>
 
-#include "platform/pack_printer.h"
-#include "platform/pack_printer_errors.h"
+#include "print/pack_printer.h"
+#include "print/pack_printer_errors.h"
 #include "print/paper_page.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,7 +1,7 @@
 #include "print/slip_renderer.h"
 
-#include "platform/deferred_break_canvas.h"
 #include "print/a5_layouts.h"
+#include "print/deferred_break_canvas.h"
 #include "print/envelope_layouts.h"
 #include "print/invoice_layouts.h"
 #include "print/page_frame.h"

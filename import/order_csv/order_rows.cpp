@@ -8,7 +8,7 @@
 
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/item_name_kind.h"
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/prefecture_value.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
 
 using namespace Qt::Literals::StringLiterals;
 

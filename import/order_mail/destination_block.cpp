@@ -8,7 +8,7 @@
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/telephone_text.h"
 #include "import/order_mail/value_parts.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
 
 using namespace Qt::Literals::StringLiterals;
 

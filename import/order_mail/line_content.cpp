@@ -6,7 +6,7 @@
 
 #include "import/address_split.h"
 #include "import/name_address.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
 
 namespace {
 

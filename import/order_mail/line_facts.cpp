@@ -4,7 +4,7 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "print/amount.h"
-#include "print/amount_format.h"
+#include "text/amount.h"
+#include "text/amount_format.h"
 
 namespace {
 
