@@ -43,10 +43,9 @@ QString listed(const QStringList& messages) {
 }
 
 QString suggestedName(const CarrierSettings& settings, const QDate& day) {
-    const QString stem = settings.format == u"b2"_s ? u"B2"_s
-                         : settings.format == u"clickpost"_s
-                             ? u"クリックポスト"_s
-                             : QFileInfo(settings.format).completeBaseName();
+    const QString stem = settings.format == u"b2"_s          ? u"B2"_s
+                         : settings.format == u"clickpost"_s ? u"クリックポスト"_s
+                                                             : QFileInfo(settings.format).completeBaseName();
     return u"%1_%2.csv"_s.arg(stem, day.toString(u"yyyyMMdd"_s));
 }
 
