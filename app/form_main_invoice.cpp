@@ -20,6 +20,7 @@
 #include "print/slip_fields.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
+#include "text/amount_text.h"
 #include "text/app_error.h"
 #include "text/str_to_int.h"
 #include "text/text_trim.h"
@@ -41,10 +42,6 @@ Widget* placed(Widget* widget, const QString& name, QRect geometry) {
     widget->setGeometry(geometry);
     widget->hide();
     return widget;
-}
-
-Amount valueOf(const QString& valueText) {
-    return TextToAmount(valueText, u"."_s);
 }
 
 }  // namespace
@@ -160,7 +157,8 @@ void TForm_Main::computeInvoiceAmounts() {
         amount += productHalfEven(item.quantity, item.unitPrice);
     }
     const Amount items = limitedAmount(amount);
-    const Amount total = limitedAmount(amount + valueOf(NumEdit_11->Text()).tenThousandths);
+    const Amount total =
+        limitedAmount(amount + amountOfValueText(NumEdit_11->Text()).tenThousandths);
     NumEdit_3->setText(fittedToIntegerLength(valueTextOf(items), NumEdit_3->IntegerLength()));
     NumEdit_12->setText(fittedToIntegerLength(valueTextOf(total), NumEdit_12->IntegerLength()));
 }
@@ -173,8 +171,8 @@ std::vector<InvoiceItem> TForm_Main::invoiceItems() const {
         if (name.isEmpty()) {
             continue;
         }
-        items.push_back({name, valueOf(NumEdit_Quantity[k]->Text()),
-                         valueOf(NumEdit_Price[k]->Text()),
+        items.push_back({name, amountOfValueText(NumEdit_Quantity[k]->Text()),
+                         amountOfValueText(NumEdit_Price[k]->Text()),
                          ComboBox_Rate[k]->currentIndex() == 1 ? kReducedRate : kStandardRate});
     }
     return items;

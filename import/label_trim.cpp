@@ -1,7 +1,6 @@
 #include "import/label_trim.h"
 
 #include "import/text_fold.h"
-#include "import/text_trim.h"
 #include "text/num_value_text.h"
 #include "text/text_trim.h"
 

@@ -4,8 +4,7 @@
 #include <limits>
 
 #include "print/fitted_text.h"
-#include "text/amount.h"
-#include "text/amount_format.h"
+#include "text/amount_text.h"
 #include "text/honorific.h"
 #include "text/text_trim.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 /// A fixed-point number with four decimal places, held as a whole count of ten-thousandths
@@ -13,16 +12,23 @@ struct Amount {
     bool operator==(const Amount&) const = default;
 };
 
-/// The text read as a decimal number: blanks around it, an optional sign, digits with at most
-/// one decimalPoint, no thousands separators. Digits beyond the fourth decimal round to nearest,
-/// ties to even. A text that is no such number, or lies beyond the range, gives 0.
-Amount TextToAmount(const QString& text, const QString& decimalPoint);
+/// A count of ten-thousandths wide enough for the product of two amounts and for sums of any
+/// number of them.
+using WideAmount = __int128;
+
+/// How the part that a rounding drops compares with one half of the last place kept.
+enum class DroppedPart { BelowHalf, Half, AboveHalf };
+
+/// The rounding of amounts, to nearest with a tie going to the even neighbour: whether the
+/// magnitude kept moves one away from zero.
+bool roundsAwayHalfEven(DroppedPart dropped, bool keptOdd);
+
+/// numerator / denominator (denominator > 0) rounded to nearest, a tie going to the even
+/// quotient.
+WideAmount divideHalfEven(WideAmount numerator, WideAmount denominator);
 
 /// x rounded to a whole number with halves going away from zero, limited to the 32-bit range.
 int RoundHalfAway(Amount x);
-
-/// A count of ten-thousandths wide enough for the product of two amounts.
-using WideAmount = __int128;
 
 /// a × b rounded to four decimals, a tie going to the even last digit; exact, never limited.
 WideAmount productHalfEven(Amount a, Amount b);

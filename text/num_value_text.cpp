@@ -1,5 +1,7 @@
 #include "text/num_value_text.h"
 
+#include "text/amount_text.h"
+
 namespace {
 
 constexpr char16_t kFullWidthZero = u'\uFF10';
@@ -46,18 +48,6 @@ QString validBeginning(const QString& folded, const NumFormat& format) {
     return taken;
 }
 
-QString groupByThree(const QString& digits) {
-    QString grouped;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            grouped.append(u',');
-        }
-        grouped.append(digits.at(i));
-    }
-    return grouped;
-}
-
 }  // namespace
 
 QString MakeValText(const QString& valueText, const NumFormat& format) {
@@ -71,8 +61,10 @@ QString MakeValText(const QString& valueText, const NumFormat& format) {
     const bool hasPoint = pointAt >= 0;
     QString integerPart = hasPoint ? s.left(pointAt) : s;
     QString fraction = hasPoint ? s.mid(pointAt + 1) : QString();
+    // The field groups as the slips' amounts do, always with ",". It never rounds: its
+    // cleaning cuts surplus decimals, so the amounts' rounding has no place here.
     if (format.comma) {
-        integerPart = groupByThree(integerPart);
+        integerPart = groupedByThree(integerPart, u",");
     }
     if (format.decimalFixed) {
         const qsizetype wanted = qMax(0, format.decimalLength);

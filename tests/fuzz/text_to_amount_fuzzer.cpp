@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "text/amount.h"
-#include "text/amount_format.h"
+#include "text/amount_text.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "import/count_word.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
 #include "tests/support/qstring_printer.h"
 #include "text/str_to_int.h"
 #include "text/text_trim.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "print/a5_layouts.h"
-#include "text/amount_format.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "text/amount.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +65,24 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfAway({c.tenThousandths}), c.expected) << c.tenThousandths;
     }
+}
+
+TEST(DivideHalfEven, RoundsToNearestWithTiesToTheEvenQuotientOnBothSidesOfZero) {
+    const struct {
+        qint64 numerator;
+        qint64 denominator;
+        qint64 expected;
+    } cases[] = {
+        {5, 2, 2},   {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {2, 3, 1},
+        {-2, 3, -1}, {1, 3, 0}, {-1, 3, 0},  {0, 7, 0},   {2030000, 160, 12688},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qint64(divideHalfEven(c.numerator, c.denominator)), c.expected)
+            << c.numerator << " / " << c.denominator;
+    }
+    // Products of two amounts lie beyond 64 bits and still divide exactly.
+    const WideAmount large = WideAmount(std::numeric_limits<qint64>::max()) * 3;
+    EXPECT_TRUE(divideHalfEven(large, 3) == std::numeric_limits<qint64>::max());
 }
 
 }  // namespace
