@@ -14,13 +14,13 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind) {
+void fitPdfPageToPaper(TPackPrinter& printer, std::optional<PaperKind> paperKind) {
     const std::optional<QPageLayout> paper = paperPageLayout(paperKind);
     printer.setPdfPageLayout(
         paper.value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
 }
 
-SlipsPrinted printSlips(TPackPrinter& printer, const QString& paperKind, const SlipList& slips,
+SlipsPrinted printSlips(TPackPrinter& printer, std::optional<PaperKind> paperKind, const SlipList& slips,
                         const BatchHooks& hooks, const QString& pdfSuggestion,
                         TrailingPage trailing) {
     SlipsPrinted printed;

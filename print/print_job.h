@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "print/paper_kind.h"
 #include "print/slip_fields.h"
 #include "print/slip_renderer.h"
 
@@ -12,8 +14,8 @@ class TPackPrinter;
 QString slipJobTitle();
 
 /// Makes the PDF printer's pages the size and orientation of paperKind's paper, without border
-/// (A4 upright for a text that names no paper kind); a system printer keeps its paper.
-void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind);
+/// (A4 upright for no paper kind); a system printer keeps its paper.
+void fitPdfPageToPaper(TPackPrinter& printer, std::optional<PaperKind> paperKind);
 
 /// What a job of slips did.
 struct SlipsPrinted {
@@ -31,7 +33,7 @@ struct SlipsPrinted {
 /// save dialog starts at pdfSuggestion (empty: the title in the working folder). A cancel
 /// prints nothing; an error while drawing or handing the job over cancels it and is thrown on;
 /// an error while opening it is thrown as it is, with nothing to cancel.
-SlipsPrinted printSlips(TPackPrinter& printer, const QString& paperKind, const SlipList& slips,
+SlipsPrinted printSlips(TPackPrinter& printer, std::optional<PaperKind> paperKind, const SlipList& slips,
                         const BatchHooks& hooks, const QString& pdfSuggestion,
                         TrailingPage trailing);
 

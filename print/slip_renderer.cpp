@@ -28,7 +28,7 @@ QStringList SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& canvas) {
     if (!fields.invoice.on) {
         return drawA5Slip(*layout, fields, frame, canvas);
     }
-    if (layout == &a5Layouts().front()) {
+    if (slipLayoutOf(layout->paperKind) == SlipLayout::DeliveryNote) {
         return drawInvoiceNote(fields, frame, canvas);
     }
     return drawInvoiceReceipt(fields, frame, canvas);
@@ -51,7 +51,7 @@ DrawnSlips drawSlips(PageCanvas& canvas, const SlipList& slips, const BatchHooks
             pages.Newpage();
         }
         const SlipFields fields = slips.slipAt(k);
-        QStringList texts = isA5PaperKind(fields.paperKind) ? SLIP_A53L_Prn(fields, pages)
+        QStringList texts = isDocumentKind(fields.paperKind) ? SLIP_A53L_Prn(fields, pages)
                                                             : SLIP97_Prn(fields, pages);
         if (!texts.isEmpty()) {
             drawn.overruns.emplace_back(k, std::move(texts));
