@@ -62,9 +62,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
         return result;
     }
     SlipFields fields = base;
-    const PrinterDpi dpi = printer.DPI();
-    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
-    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+    fields.frame.resolution = effectiveResolution(printer.DPI(), printer.Scale());
     try {
         beginSlipJob(printer, base.paperKind, pdfSuggestion);
     } catch (const EPackPrinterCanceled&) {
