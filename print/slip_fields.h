@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "import/destination.h"
 #include "print/invoice_tax.h"
 #include "print/paper_kind.h"
 #include "print/printer_dpi.h"
+#include "text/destination.h"
 
 /// What the page frame is made of: the printer's resolution and the registered offsets.
 struct FrameSettings {
