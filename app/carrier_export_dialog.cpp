@@ -15,7 +15,7 @@
 
 #include "app/build_settings.h"
 #include "carrier/export_layout.h"
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

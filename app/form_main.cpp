@@ -15,12 +15,12 @@
 #include "app/app_title.h"
 #include "app/date_picker.h"
 #include "app/form_slip97y_prn.h"
+#include "app/guarded.h"
+#include "app/japanese_ui.h"
 #include "app/limited_line_edit.h"
 #include "app/message_box_prompter.h"
+#include "app/printer_setup_dialog.h"
 #include "import/address_warning.h"
-#include "platform/guarded.h"
-#include "platform/japanese_ui.h"
-#include "platform/printer_setup_dialog.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/guarded.h"
+#include "app/prompter.h"
 #include "app/transfer_undo_point.h"
 #include "app/url_opener.h"
 #include "import/destination.h"
 #include "import/order.h"
-#include "platform/guarded.h"
-#include "platform/paper_setup.h"
-#include "platform/prompter.h"
 #include "shop_files/address_record.h"
+#include "shop_files/paper_setup.h"
 
 class DatePicker;
 class LimitedLineEdit;

@@ -6,12 +6,12 @@
 #include <QLabel>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/key_down.h"
 #include "controls/num_edit.h"
-#include "import/str_to_int.h"
-#include "platform/guarded.h"
 #include "print/delivery_amounts.h"
 #include "print/paper_kind.h"
+#include "text/str_to_int.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,13 +8,10 @@
 #include <QSignalBlocker>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/limited_line_edit.h"
 #include "app/pixel_font.h"
 #include "controls/num_edit.h"
-#include "import/str_to_int.h"
-#include "platform/app_error.h"
-#include "platform/guarded.h"
-#include "platform/text_trim.h"
 #include "print/delivery_amounts.h"
 #include "print/invoice_layouts.h"
 #include "print/paper_kind.h"
@@ -23,6 +20,10 @@
 #include "print/slip_fields.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
+#include "text/amount_text.h"
+#include "text/app_error.h"
+#include "text/str_to_int.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,10 +42,6 @@ Widget* placed(Widget* widget, const QString& name, QRect geometry) {
     widget->setGeometry(geometry);
     widget->hide();
     return widget;
-}
-
-Amount valueOf(const QString& valueText) {
-    return TextToAmount(valueText, u"."_s);
 }
 
 }  // namespace
@@ -160,7 +157,8 @@ void TForm_Main::computeInvoiceAmounts() {
         amount += productHalfEven(item.quantity, item.unitPrice);
     }
     const Amount items = limitedAmount(amount);
-    const Amount total = limitedAmount(amount + valueOf(NumEdit_11->Text()).tenThousandths);
+    const Amount total =
+        limitedAmount(amount + amountOfValueText(NumEdit_11->Text()).tenThousandths);
     NumEdit_3->setText(fittedToIntegerLength(valueTextOf(items), NumEdit_3->IntegerLength()));
     NumEdit_12->setText(fittedToIntegerLength(valueTextOf(total), NumEdit_12->IntegerLength()));
 }
@@ -173,8 +171,8 @@ std::vector<InvoiceItem> TForm_Main::invoiceItems() const {
         if (name.isEmpty()) {
             continue;
         }
-        items.push_back({name, valueOf(NumEdit_Quantity[k]->Text()),
-                         valueOf(NumEdit_Price[k]->Text()),
+        items.push_back({name, amountOfValueText(NumEdit_Quantity[k]->Text()),
+                         amountOfValueText(NumEdit_Price[k]->Text()),
                          ComboBox_Rate[k]->currentIndex() == 1 ? kReducedRate : kStandardRate});
     }
     return items;

@@ -3,11 +3,11 @@
 #include <QPushButton>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/guide_viewer.h"
 #include "app/support_links.h"
 #include "app/user_guide.h"
-#include "platform/app_error.h"
-#include "platform/guarded.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

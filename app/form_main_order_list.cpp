@@ -13,12 +13,12 @@
 #include "app/slip_fields_of.h"
 #include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
-#include "import/str_to_int.h"
-#include "platform/pack_printer.h"
 #include "print/delivery_amounts.h"
 #include "print/order_batch.h"
 #include "print/order_slip.h"
+#include "print/pack_printer.h"
 #include "print/paper_kind.h"
+#include "text/str_to_int.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "app/program_printer.h"
 #include "app/slip_fields_of.h"
 #include "app/slip_preview_dialog.h"
-#include "platform/pack_printer.h"
+#include "print/pack_printer.h"
 #include "print/page_frame.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -10,17 +10,17 @@
 
 #include "app/form_main.h"
 #include "app/form_slip97y_prn.h"
+#include "app/guarded.h"
+#include "app/printer_setup_dialog.h"
 #include "app/program_printer.h"
-#include "import/str_to_int.h"
-#include "platform/guarded.h"
-#include "platform/int_text.h"
-#include "platform/pack_printer.h"
-#include "platform/pack_printer_errors.h"
-#include "platform/printer_setup_dialog.h"
+#include "print/pack_printer.h"
+#include "print/pack_printer_errors.h"
 #include "print/print_job.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
 #include "shop_files/printer_registration.h"
+#include "text/int_text.h"
+#include "text/str_to_int.h"
 
 using namespace Qt::Literals::StringLiterals;
 

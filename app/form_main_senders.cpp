@@ -5,8 +5,8 @@
 #include <QTabBar>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/limited_line_edit.h"
-#include "platform/guarded.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/sender_file.h"
 

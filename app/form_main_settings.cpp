@@ -6,9 +6,9 @@
 #include <QSignalBlocker>
 
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
-#include "platform/guarded.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"

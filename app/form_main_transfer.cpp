@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 #include "app/focus_entry.h"
+#include "app/guarded.h"
 #include "app/limited_line_edit.h"
 #include "app/paste_box_text.h"
 #include "import/text_fold.h"
 #include "import/transfer.h"
-#include "import/wrap_box_measure.h"
-#include "platform/guarded.h"
+#include "print/wrap_box_measure.h"
 
 using namespace Qt::Literals::StringLiterals;
 

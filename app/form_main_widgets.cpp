@@ -18,9 +18,9 @@
 #include "app/limited_line_edit.h"
 #include "app/pixel_font.h"
 #include "controls/num_edit.h"
-#include "import/wrap_box_measure.h"
 #include "print/offset_units.h"
 #include "print/paper_kind.h"
+#include "print/wrap_box_measure.h"
 
 using namespace Qt::Literals::StringLiterals;
 

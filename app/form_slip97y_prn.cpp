@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "app/guarded.h"
+#include "app/japanese_ui.h"
 #include "app/key_down.h"
+#include "app/prompter.h"
 #include "controls/num_edit.h"
-#include "platform/guarded.h"
-#include "platform/japanese_ui.h"
-#include "platform/prompter.h"
 #include "print/offset_units.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/printer_registration.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 MessageBoxPrompter::MessageBoxPrompter(QWidget* parent, QString title)
     : parent_(parent), title_(std::move(title)) {}

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/prompter.h"
+#include "app/prompter.h"
 
 /// Prompter over modal message boxes without icon, titled with the application title, over the
 /// active window of the application (parent when none is active).

@@ -12,13 +12,13 @@
 #include "carrier/carrier_settings.h"
 #include "carrier/tracking_file.h"
 #include "import/order_list/order_list_model.h"
-#include "platform/app_error.h"
-#include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
 #include "shop_files/safe_file_write.h"
 #include "shop_files/sender_file.h"
+#include "text/app_error.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

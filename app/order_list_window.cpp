@@ -20,6 +20,7 @@
 
 #include "app/column_mapping_dialog.h"
 #include "app/form_main.h"
+#include "app/guarded.h"
 #include "app/order_items_dialog.h"
 #include "app/order_list_delegate.h"
 #include "app/postal_check_loader.h"
@@ -30,7 +31,6 @@
 #include "import/order_list/order_list_model.h"
 #include "import/order_mail/mail_split.h"
 #include "import/order_mail/order_mail_reader.h"
-#include "platform/guarded.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/kept_aside.h"
 #include "shop_files/safe_file_write.h"

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "platform/font_substitutions.h"
+#include "print/font_substitutions.h"
 
 void setPixelFont(QWidget* widget, int pixels, bool bold, const QString& face) {
     QFont font = widget->font();

@@ -13,11 +13,11 @@
 #include "app/message_box_prompter.h"
 #include "app/single_instance.h"
 #include "app/window_placement.h"
-#include "platform/app_error.h"
-#include "platform/foreground.h"
+#include "text/app_error.h"
+#include "app/foreground.h"
 #include "shop_files/in_place_write.h"
-#include "platform/japanese_ui.h"
-#include "platform/keyboard_after_modals.h"
+#include "app/japanese_ui.h"
+#include "app/keyboard_after_modals.h"
 #include "shop_files/working_folder.h"
 
 namespace {

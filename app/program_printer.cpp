@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "platform/pdf_save_location.h"
-#include "platform/system_pack_printer.h"
+#include "app/file_dialog_pdf_save_location.h"
+#include "printer/system_pack_printer.h"
 
 namespace {
 

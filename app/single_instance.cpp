@@ -9,7 +9,7 @@
 #include <QLocalSocket>
 #include <QThread>
 
-#include "platform/foreground.h"
+#include "app/foreground.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>

@@ -14,13 +14,13 @@
 #include <array>
 
 #include "app/window_placement.h"
-#include "platform/app_error.h"
-#include "platform/pack_printer.h"
-#include "platform/painter_canvas.h"
 #include "print/one_page_slip.h"
 #include "print/order_batch.h"
+#include "print/pack_printer.h"
+#include "print/painter_canvas.h"
 #include "print/paper_page.h"
 #include "print/print_job.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

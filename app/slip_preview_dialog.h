@@ -9,7 +9,7 @@
 
 #include "import/order.h"
 
-#include "platform/page_canvas.h"
+#include "print/page_canvas.h"
 #include "print/slip_fields.h"
 
 class QComboBox;

@@ -5,9 +5,9 @@
 
 #include "carrier/carrier_text.h"
 #include "import/order_csv/csv_records.h"
-#include "platform/app_error.h"
-#include "platform/shown_text.h"
 #include "shop_files/cp932.h"
+#include "text/app_error.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

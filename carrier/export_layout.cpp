@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <array>
 
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

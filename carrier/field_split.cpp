@@ -5,7 +5,7 @@
 
 #include "carrier/carrier_text.h"
 #include "import/address_split.h"
-#include "import/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ std::vector<Boundary> boundaries(QStringView text, const std::vector<qsizetype>&
         found.push_back({streetEnd, 0});
         qsizetype begin = streetEnd;
         while (begin > 0 && !QStringView(u"都道府県郡市区町村").contains(text.at(begin - 1)) &&
-               (text.at(begin - 1).isDigit() || QStringView(u"-－ー−‐丁目番地号の").contains(text.at(begin - 1)))) {
+               (text.at(begin - 1).isDigit() ||
+                QStringView(u"-－ー−‐丁目番地号の").contains(text.at(begin - 1)))) {
             --begin;
         }
         found.push_back({begin, 1});

@@ -3,7 +3,7 @@
 #include "import/order_csv/csv_records.h"
 #include "import/order_csv/file_text.h"
 #include "import/order_file_error.h"
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

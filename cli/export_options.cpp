@@ -3,9 +3,9 @@
 #include <QCommandLineParser>
 
 #include "cli/order_input.h"
-#include "platform/app_error.h"
-#include "platform/int_text.h"
 #include "shop_files/working_folder.h"
+#include "text/app_error.h"
+#include "text/int_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,11 +7,11 @@
 #include "cli/export_options.h"
 #include "cli/order_input.h"
 #include "import/order_file_error.h"
-#include "platform/shown_text.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
 #include "shop_files/sender_file.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,8 +6,8 @@
 
 #include "import/order_csv/column_mapping.h"
 #include "import/order_file_error.h"
-#include "platform/app_error.h"
 #include "shop_files/working_folder.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,11 +6,11 @@
 
 #include "cli/order_input.h"
 #include "import/text_fold.h"
-#include "platform/app_error.h"
-#include "platform/int_text.h"
 #include "print/paper_kind.h"
 #include "print/registration_number.h"
 #include "shop_files/working_folder.h"
+#include "text/app_error.h"
+#include "text/int_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

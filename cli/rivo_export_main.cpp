@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "cli/command_line_qt.h"
 #include "cli/export_options.h"
 #include "cli/export_run.h"
-#include "platform/app_error.h"
-#include "platform/command_line_qt.h"
-#include "platform/japanese_translation.h"
-#include "platform/shown_text.h"
+#include "text/app_error.h"
+#include "text/japanese_translation.h"
+#include "text/shown_text.h"
 
 int main(int argc, char* argv[]) {
     useUtf8Streams();

@@ -8,12 +8,12 @@
 #include <QJsonObject>
 #include <cstdio>
 
-#include "platform/app_error.h"
-#include "platform/command_line_qt.h"
-#include "platform/shown_text.h"
+#include "cli/command_line_qt.h"
 #include "postal/postal_code.h"
 #include "postal/postal_lookup.h"
 #include "shop_files/working_folder.h"
+#include "text/app_error.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

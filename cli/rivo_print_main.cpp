@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "cli/command_line_qt.h"
 #include "cli/print_options.h"
 #include "cli/print_run.h"
-#include "platform/app_error.h"
-#include "platform/command_line_qt.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
-#include "platform/shown_text.h"
+#include "print/font_substitutions.h"
+#include "text/app_error.h"
+#include "text/japanese_translation.h"
+#include "text/shown_text.h"
 
 int main(int argc, char* argv[]) {
     prepareCommandLineQt();

@@ -10,18 +10,18 @@
 #include <cstring>
 #include <optional>
 
+#include "cli/command_line_qt.h"
 #include "cli/transfer_json.h"
 #include "cli/transfer_postal.h"
 #include "import/address_warning.h"
 #include "import/order_mail/order_mail_reader.h"
 #include "import/transfer.h"
-#include "import/wrap_box_measure.h"
-#include "platform/app_error.h"
-#include "platform/command_line_qt.h"
-#include "platform/font_substitutions.h"
-#include "platform/japanese_translation.h"
-#include "platform/shown_text.h"
+#include "print/font_substitutions.h"
+#include "print/wrap_box_measure.h"
 #include "shop_files/working_folder.h"
+#include "text/app_error.h"
+#include "text/japanese_translation.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

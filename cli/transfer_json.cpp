@@ -1,6 +1,6 @@
 #include "cli/transfer_json.h"
 
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "controls/num_display_fit.h"
-#include "controls/num_value_model.h"
+#include "text/num_value_model.h"
 
 class QAction;
 class QMenu;

@@ -3,6 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "text/text_join.h"
+#include "text/text_trim.h"
+
 namespace {
 
 // The marks of a street number, longest first so that 丁目 wins over 丁.
@@ -150,26 +153,6 @@ std::optional<NumberGroup> streetNumber(QStringView text) {
     return std::nullopt;
 }
 
-QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && (isBlank(text.front()) || text.front().unicode() < u' ')) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && (isBlank(text.back()) || text.back().unicode() < u' ')) {
-        text.chop(1);
-    }
-    return text;
-}
-
-QString joined(QStringView tail, QStringView building) {
-    if (tail.isEmpty()) {
-        return building.toString();
-    }
-    if (building.isEmpty()) {
-        return tail.toString();
-    }
-    return tail.toString() + u' ' + building.toString();
-}
-
 // The split of a long address at its most natural boundary that fits, with the building's
 // text after the tail; nullopt when none fits.
 std::optional<AddressLines> splitLong(QStringView address, QStringView building) {
@@ -184,8 +167,9 @@ std::optional<AddressLines> splitLong(QStringView address, QStringView building)
         if (c.at <= 0 || c.at >= address.size()) {
             return;
         }
-        const QStringView line1 = trimmedBlanks(address.first(c.at));
-        const QString line2 = joined(trimmedBlanks(address.sliced(c.at)), building);
+        const QStringView line1 = trimBlanksAndControls(address.first(c.at));
+        const QString line2 = joinedNonEmpty(
+            {trimBlanksAndControls(address.sliced(c.at)).toString(), building.toString()}, u" ");
         if (line1.isEmpty() || line1.size() > kAddressLineWarnLength ||
             line2.size() > kAddressLineWarnLength) {
             return;
@@ -229,9 +213,9 @@ qsizetype streetNumberEnd(QStringView address) {
 }
 
 AddressLines splitAddress(QStringView address) {
-    return withBuilding(trimmedBlanks(address), {});
+    return withBuilding(trimBlanksAndControls(address), {});
 }
 
 AddressLines splitAddress(QStringView address, QStringView building) {
-    return withBuilding(trimmedBlanks(address), trimmedBlanks(building));
+    return withBuilding(trimBlanksAndControls(address), trimBlanksAndControls(building));
 }

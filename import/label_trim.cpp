@@ -1,9 +1,8 @@
 #include "import/label_trim.h"
 
-#include "controls/num_value_text.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
-#include "platform/text_trim.h"
+#include "text/num_value_text.h"
+#include "text/text_trim.h"
 
 const std::array<QStringView, 45> LabelList{
     u"：",       u":",          u"〒",         u"郵便番号",   u"ゆうびんばんごう",

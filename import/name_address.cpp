@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "import/count_word.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 const std::array<QStringView, 47> PrefectureList{
     u"北海道", u"青森県", u"岩手県", u"宮城県", u"秋田県", u"山形県",   u"福島県", u"茨城県",

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 /// An order file that could not be read; nothing of it is to be printed. The message names the
 /// file, the line where it matters, and the problem.

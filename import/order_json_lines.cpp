@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "import/order_file_error.h"
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "import/name_address.h"
 #include "import/text_fold.h"
 #include "import/zip_tel.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

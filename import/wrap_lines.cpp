@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "import/zip_tel.h"
 
 #include "import/count_word.h"
-#include "platform/text_trim.h"
+#include "text/text_trim.h"
 
 const std::array<QStringView, 22> DigitCharacters{
     u"0",  u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"-",

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/honorific.h"
-#include "platform/text_trim.h"
-#include "print/amount.h"
-#include "print/amount_format.h"
 #include "print/fitted_text.h"
+#include "text/amount_text.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/page_canvas.h"
+#include "print/page_canvas.h"
 #include "print/page_frame.h"
 #include "print/slip_fields.h"
 

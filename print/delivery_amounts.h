@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "print/amount.h"
-
 /// The delivery note's computed fields, as value texts in their shortest decimal form.
 struct DeliveryNoteAmounts {
     QString amount;  ///< quantity × unit price
@@ -22,9 +20,6 @@ DeliveryNoteAmounts deliveryNoteAmounts(const QString& quantity, const QString& 
 /// amount + shipping, value texts that are no number counting as 0, written like the computed
 /// fields: the total of a delivery note whose amount is given rather than computed.
 QString deliveryNoteTotal(const QString& amount, const QString& shipping);
-
-/// The shortest decimal text of an amount, as the computed fields are written ("4500", "-12.5").
-QString valueTextOf(Amount amount);
 
 /// value, or the empty text when it has more than integerLength digits before its point: a
 /// number too large for its field is not shown cut short.

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "platform/honorific.h"
-#include "platform/page_canvas.h"
-#include "platform/text_trim.h"
 #include "print/fitted_text.h"
+#include "print/page_canvas.h"
 #include "print/page_frame.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

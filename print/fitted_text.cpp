@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/page_canvas.h"
+#include "print/page_canvas.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "print/invoice_layouts.h"
 
-#include "platform/page_canvas.h"
-#include "platform/text_trim.h"
 #include "print/a5_layouts.h"
-#include "print/amount_format.h"
-#include "print/delivery_amounts.h"
+#include "print/page_canvas.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "print/revenue_stamp.h"
+#include "text/amount_text.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,10 +34,6 @@ QString amountText(Amount amount, const NumberFormat& format) {
 
 QString yenText(Amount amount, const NumberFormat& format) {
     return u'\u00A5' + trimSpaceAndControls(amountText(amount, format)).toString();
-}
-
-Amount valueOf(const QString& valueText) {
-    return TextToAmount(valueText, u"."_s);
 }
 
 // The title, addressee, sender block, date, number, column captions and long rules of the
@@ -90,7 +85,7 @@ QString rateLine(const RateTotal& rate, const NumberFormat& format) {
 
 std::vector<A5Row> noteTotals(const SlipFields& fields) {
     const NumberFormat& format = fields.numberFormat;
-    const Amount shipping = valueOf(fields.deliveryNote.shipping);
+    const Amount shipping = amountOfValueText(fields.deliveryNote.shipping);
     const InvoiceTotals totals =
         invoiceTotals(fields.invoice.items, shipping, fields.invoice.rounding);
     std::vector<A5Row> rows{
@@ -162,12 +157,13 @@ QStringList drawInvoiceNote(const SlipFields& fields, const PageFrame& frame, Pa
 
 InvoiceTotals receiptInvoiceTotals(const SlipFields& fields) {
     const InvoiceValues& invoice = fields.invoice;
-    const Amount shipping = valueOf(fields.deliveryNote.shipping);
+    const Amount shipping = amountOfValueText(fields.deliveryNote.shipping);
     const InvoiceTotals totals = invoiceTotals(invoice.items, shipping, invoice.rounding);
     if (totals.standard.used || totals.reduced.used) {
         return totals;
     }
-    const InvoiceItem whole{{}, {Amount::kOne}, valueOf(fields.receipt.amount), kStandardRate};
+    const InvoiceItem whole{
+        {}, {Amount::kOne}, amountOfValueText(fields.receipt.amount), kStandardRate};
     return invoiceTotals({whole}, {}, invoice.rounding);
 }
 

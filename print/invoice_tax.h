@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "print/amount.h"
+#include "text/amount.h"
 
 /// The consumption-tax rates an item can carry, in percent.
 inline constexpr int kStandardRate = 10;

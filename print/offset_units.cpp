@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "print/amount.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,7 +17,7 @@ QString offsetUnitText() {
 }
 
 QString offsetInMillimetres(const QString& valueText) {
-    const double dots = static_cast<double>(TextToAmount(valueText, u"."_s).tenThousandths) /
+    const double dots = static_cast<double>(amountOfValueText(valueText).tenThousandths) /
                         static_cast<double>(Amount::kOne);
     const double millimetres = dots * kMillimetresPerInch / kOffsetDotsPerInch;
     // A value that rounds to zero shows no minus sign.

@@ -1,6 +1,6 @@
 #include "print/one_page_slip.h"
 
-#include "platform/deferred_break_canvas.h"
+#include "print/deferred_break_canvas.h"
 #include "print/slip_page.h"
 
 QStringList drawOnePageSlip(const SlipFields& fields, PageCanvas& canvas) {

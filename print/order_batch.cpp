@@ -2,15 +2,15 @@
 
 #include <limits>
 
-#include "platform/app_error.h"
-#include "platform/deferred_break_canvas.h"
-#include "platform/pack_printer.h"
-#include "platform/pack_printer_errors.h"
+#include "print/deferred_break_canvas.h"
 #include "print/order_slip.h"
+#include "print/pack_printer.h"
+#include "print/pack_printer_errors.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "print/print_job.h"
 #include "print/slip_page.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

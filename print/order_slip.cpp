@@ -3,24 +3,20 @@
 #include <QDate>
 #include <algorithm>
 
-#include "print/amount.h"
 #include "print/delivery_amounts.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Amount valueOf(const QString& valueText) {
-    return TextToAmount(valueText, u"."_s);
-}
-
 // A row given by its amount alone counts as one at that price.
 InvoiceItem invoiceItem(const QString& name, const QString& quantity, const QString& unitPrice,
                         const QString& amount, int rate) {
     if (unitPrice.isEmpty() && !amount.isEmpty()) {
-        return {name, {Amount::kOne}, valueOf(amount), rate};
+        return {name, {Amount::kOne}, amountOfValueText(amount), rate};
     }
-    return {name, valueOf(quantity), valueOf(unitPrice), rate};
+    return {name, amountOfValueText(quantity), amountOfValueText(unitPrice), rate};
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/int_text.h"
-#include "platform/page_canvas.h"
-#include "print/amount.h"
+#include "print/page_canvas.h"
+#include "text/amount.h"
+#include "text/int_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,20 +13,6 @@ namespace {
 
 int readOffset(const QString& text) {
     return text.isEmpty() ? 0 : parseIntOrThrow(text);
-}
-
-// numerator / denominator (denominator > 0) rounded to nearest, ties to even.
-qint64 divideHalfEven(qint64 numerator, qint64 denominator) {
-    qint64 quotient = numerator / denominator;
-    qint64 remainder = numerator % denominator;
-    if (remainder < 0) {
-        quotient -= 1;
-        remainder += denominator;
-    }
-    if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 != 0)) {
-        quotient += 1;
-    }
-    return quotient;
 }
 
 // Whatever lies that far off the page is lost anyway; it must not wrap around onto it.
@@ -67,7 +53,8 @@ int effectiveResolution(int dpi, int scale) {
 }
 
 qint64 dotsPerLayoutUnit(int resolution) {
-    return divideHalfEven(static_cast<qint64>(resolution) * Amount::kOne, kLayoutUnitsPerInch);
+    return static_cast<qint64>(
+        divideHalfEven(WideAmount(resolution) * Amount::kOne, kLayoutUnitsPerInch));
 }
 
 QPoint PageFrame::toDots(int x, int y) const {

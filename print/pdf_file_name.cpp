@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/text_trim.h"
+#include "text/text_join.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,14 +23,9 @@ QString fileNameSafe(const QString& text) {
     return safe;
 }
 
+// The non-empty parts joined by "_", as a PDF file's name.
 QString joined(const QStringList& parts) {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) {
-            present.append(part);
-        }
-    }
-    QString name = present.join(u'_') + u".pdf"_s;
+    QString name = joinedNonEmpty(parts, u"_") + u".pdf"_s;
     if (name.startsWith(u'.')) {
         name[0] = u'_';
     }

@@ -4,9 +4,9 @@
 #include <QPageSize>
 #include <optional>
 
-#include "platform/pack_printer.h"
-#include "platform/pack_printer_errors.h"
 #include "print/one_page_slip.h"
+#include "print/pack_printer.h"
+#include "print/pack_printer_errors.h"
 #include "print/paper_page.h"
 #include "print/slip_page.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "print/amount.h"
+#include "text/amount.h"
 
 /// The revenue stamp a receipt for a sale needs: the stamp duty in yen for the amount it
 /// states (0 below ¥50,000). When the receipt states the tax it contains, the amount judged is

@@ -62,8 +62,13 @@ started=$SECONDS
 # One Wine server for the whole run: a program started while the last one's server shuts down
 # fails to start.
 export WINEPREFIX=$root/build/windows/wine-prefix
-wineserver -p >/dev/null 2>&1 || true  # or one runs already
+# The prefix's first server has to be gone first: a persistent one is refused while it runs.
+# Its first program starts Wine's own services, which live as long as the server and hold the
+# output of the program that started them: started here, not by a test whose output CTest reads.
+wineserver -w
+wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+"$root/build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1
 not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g; s/[*]/.*/g' | paste -sd '|')
 # The build has no CUPS, and Windows programs no virtual display of Xvfb: those tests skip.
 env -u RIVO_REQUIRE_CUPS QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" \

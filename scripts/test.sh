@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test, including the print tests
-# against a local CUPS scheduler; then builds the program without CUPS and runs its tests; then
-# the Windows build, its tests under Wine and its installer (scripts/build-windows.sh).
+# Installs what is needed, checks the layering of the source folders, builds everything and runs
+# every test, including the print tests against a local CUPS scheduler; then builds the program
+# without CUPS and runs its tests; then the Windows build, its tests under Wine and its installer
+# (scripts/build-windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-layers.sh"
 cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release"
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <cerrno>
 
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

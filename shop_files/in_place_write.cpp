@@ -8,9 +8,9 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "platform/app_error.h"
-#include "platform/file_access.h"
+#include "shop_files/file_access.h"
 #include "shop_files/safe_file_write.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "shop_files/ini_document.h"
 
-#include "platform/int_text.h"
-#include "platform/text_trim.h"
 #include "shop_files/cp932.h"
+#include "text/int_text.h"
+#include "text/text_trim.h"
 
 namespace {
 

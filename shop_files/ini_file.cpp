@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "platform/app_error.h"
 #include "shop_files/safe_file_write.h"
+#include "text/app_error.h"
 
 IniDocument IniFile::read() const {
     QFile file(path_);

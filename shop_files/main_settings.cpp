@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "import/str_to_int.h"
 #include "shop_files/ini_file.h"
+#include "text/str_to_int.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "shop_files/printer_registration.h"
 
-#include "platform/text_trim.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/paper_setup.h"
+#include "shop_files/paper_setup.h"
 
 class IniDocument;
 class IniFile;

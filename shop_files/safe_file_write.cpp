@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "platform/app_error.h"
-#include "platform/file_access.h"
+#include "shop_files/file_access.h"
 #include "shop_files/in_place_write.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

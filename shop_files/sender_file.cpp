@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QList>
 
-#include "platform/app_error.h"
 #include "shop_files/cp932.h"
 #include "shop_files/safe_file_write.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

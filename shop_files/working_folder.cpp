@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/app_error.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

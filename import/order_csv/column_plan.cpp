@@ -4,7 +4,7 @@
 
 #include "import/order_csv/header_roles.h"
 #include "import/order_file_error.h"
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "import/text_fold.h"
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include "import/order_csv/csv_records.h"
 #include "import/order_csv/order_rows.h"
 #include "import/order_file_error.h"
-#include "platform/shown_text.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 

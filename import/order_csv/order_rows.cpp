@@ -8,7 +8,8 @@
 
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/item_name_kind.h"
-#include "platform/shown_text.h"
+#include "text/amount.h"
+#include "text/shown_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,11 +46,10 @@ std::optional<qint64> wholeNumber(const QString& value) {
 
 // Sums that cannot overflow however many rows an order has; checked against kLargestAmount
 // before they become value texts.
-using Wide = __int128;
+using Wide = WideAmount;
 
-// The largest whole amount a slip prints: its numbers are fixed point with four decimals in
-// 64 bits.
-constexpr qint64 kLargestAmount = std::numeric_limits<qint64>::max() / 10000;
+// The largest whole amount a slip prints.
+constexpr qint64 kLargestAmount = std::numeric_limits<qint64>::max() / Amount::kOne;
 
 bool beyondPrinting(Wide value) {
     return value > kLargestAmount || value < -kLargestAmount;
@@ -362,8 +362,9 @@ void OrderAssembler::add(const CsvRecord& row) {
             pending_->orderDate = orderDateText(cells.at(plan_.orderDate));
         }
     }
-    for (const auto& [column, text] : {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
-                                       std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
+    for (const auto& [column, text] :
+         {std::pair{plan_.deliveryDate, &PendingOrder::deliveryDate},
+          std::pair{plan_.deliveryTime, &PendingOrder::deliveryTime}}) {
         if ((*pending_).*text == QString()) {
             (*pending_).*text = cellAt(cells, column);
         }

@@ -6,7 +6,8 @@
 #include "import/address_split.h"
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/prefecture_value.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
+#include "text/text_join.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,24 +55,8 @@ bool isAscii(const QString& text) {
 
 // Family and given name with a blank between them: a full-width one between Japanese names.
 QString joinedName(const QStringList& parts) {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) {
-            present.append(part);
-        }
-    }
-    const QString joined = present.join(u' ');
-    return present.join(isAscii(joined) ? u" "_s : u"\u3000"_s);
-}
-
-QStringList nonEmpty(const QStringList& texts) {
-    QStringList kept;
-    for (const QString& text : texts) {
-        if (!text.isEmpty()) {
-            kept.append(text);
-        }
-    }
-    return kept;
+    const QString joined = joinedNonEmpty(parts, u" ");
+    return isAscii(joined) ? joined : joinedNonEmpty(parts, u"\u3000");
 }
 
 // The first address line and what belongs on the second. Where the first part stops before
@@ -85,7 +70,7 @@ std::pair<QString, QString> addressAndBuilding(const QStringList& cells,
     if (!address.startsWith(prefecture)) {
         address = joinedAddressParts({prefecture, address});
     }
-    QString building = nonEmpty(cellsAt(cells, columns.address2)).join(u' ');
+    QString building = joinedNonEmpty(cellsAt(cells, columns.address2), u" ");
     if (address.isEmpty()) {
         std::swap(address, building);
     }
@@ -114,13 +99,13 @@ RowDestination rowDestination(const QStringList& cells, const DestinationColumns
     d.add2 = lines.line2;
 
     QString name = withoutPersonalHonorific(joinedName(cellsAt(cells, columns.name))).toString();
-    const QStringList company = nonEmpty(cellsAt(cells, columns.company));
+    const QStringList company = nonEmptyParts(cellsAt(cells, columns.company));
     if (!company.isEmpty()) {
         name = joinedName({company.join(u' '), name});
     }
     d.name = name;
 
-    QStringList telephone = nonEmpty(cellsAt(cells, columns.telephone));
+    QStringList telephone = nonEmptyParts(cellsAt(cells, columns.telephone));
     // Numbered columns that each hold a whole number (電話番号1, 電話番号2) are two numbers, not
     // the parts of one: the first counts.
     if (telephone.size() > 1 && digitCount(telephone.front()) >= kWholeTelephoneDigits) {

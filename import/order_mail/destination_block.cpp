@@ -8,7 +8,9 @@
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/telephone_text.h"
 #include "import/order_mail/value_parts.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
+#include "text/text_join.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -144,7 +146,7 @@ void DestinationBlock::addField(MailField field, const QString& value) {
             if (const std::optional<FoundValue> zip = leadingPostalCode(value, false)) {
                 zip_.offer(zip->value, Rank::Caption);
                 content_ = true;
-                if (const QStringView rest = trimmedBlanks(QStringView(value).sliced(zip->end));
+                if (const QStringView rest = trimMailBlanks(QStringView(value).sliced(zip->end));
                     !rest.isEmpty()) {
                     addPlain(rest.toString());
                 }
@@ -209,7 +211,7 @@ void DestinationBlock::addField(MailField field, const QString& value) {
 }
 
 void DestinationBlock::addPlain(const QString& text) {
-    const QString line = trimmedBlanks(text).toString();
+    const QString line = trimMailBlanks(text).toString();
     if (line.isEmpty()) {
         return;
     }
@@ -268,7 +270,7 @@ bool DestinationBlock::takePending(MailField pending, const QString& line) {
         case MailField::Address:
             // The postal code often stands on the first line under an address caption.
             if (const std::optional<FoundValue> zip = leadingPostalCode(line, false);
-                zip && trimmedBlanks(QStringView(line).sliced(zip->end)).isEmpty()) {
+                zip && trimMailBlanks(QStringView(line).sliced(zip->end)).isEmpty()) {
                 zip_.offer(zip->value, Rank::Caption);
                 content_ = true;
                 pending_ = MailField::Address;
@@ -325,7 +327,7 @@ void DestinationBlock::takeAddress(const QString& text, Rank rank) {
     QString address = parts.first();
     if (const std::optional<FoundValue> zip = leadingPostalCode(address, false)) {
         zip_.offer(zip->value, rank);
-        address = trimmedBlanks(QStringView(address).sliced(zip->end)).toString();
+        address = trimMailBlanks(QStringView(address).sliced(zip->end)).toString();
     }
     if (prefectureLength(address) > 0 && prefectureLength(address) == address.size()) {
         prefecture_.offer(address, rank);
@@ -361,7 +363,7 @@ QString DestinationBlock::personName() const {
         return name_.value;
     }
     if (parts) {
-        return joinedBlank({familyName_.value, givenName_.value});
+        return joinedNonEmpty({familyName_.value, givenName_.value}, u" ");
     }
     // A reading is the name only when nothing else names the addressee (スミス ジョン).
     return company_.value.isEmpty() ? reading_.value : QString();
@@ -378,7 +380,7 @@ QString DestinationBlock::addressLine() const {
     }
     // The prefecture is joined to the rest, without the blank that some put after it, and so
     // are the city, the ward and the town ("東京都 千代田区 千代田1-1").
-    address = joinedAdministrativeParts(trimmedBlanks(address));
+    address = joinedAdministrativeParts(trimMailBlanks(address));
     if (!street_.value.isEmpty()) {
         address += street_.value;
     }
@@ -403,11 +405,11 @@ Destination DestinationBlock::destination() const {
     const QString person = personName();
     const bool companyCounts = companyNextToName_ || company_.rank == Rank::Caption;
     if (person.isEmpty()) {
-        fields.name = joinedBlank({company_.value, department_.value});
+        fields.name = joinedNonEmpty({company_.value, department_.value}, u" ");
     } else if (companyCounts) {
-        fields.name = joinedBlank({company_.value, department_.value, person});
+        fields.name = joinedNonEmpty({company_.value, department_.value, person}, u" ");
         if (fields.name.size() > kNameLimit) {
-            fields.name = joinedBlank({company_.value, person});
+            fields.name = joinedNonEmpty({company_.value, person}, u" ");
         }
     } else {
         fields.name = person;

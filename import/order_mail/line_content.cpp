@@ -6,7 +6,8 @@
 
 #include "import/address_split.h"
 #include "import/name_address.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -136,16 +137,6 @@ bool isClosingBracket(QChar c) {
     return !isKanaOrKanji(c) && QStringView(u")）]］】〕>＞》≫〉」』｝}").contains(c);
 }
 
-QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front())) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && isBlank(text.back())) {
-        text.chop(1);
-    }
-    return text;
-}
-
 bool hasDigit(QStringView text) {
     for (const QChar c : text) {
         if (isAsciiDigit(c)) {
@@ -217,7 +208,7 @@ bool hasAddressShape(QStringView t) {
     // A prefecture begins an address, and a product's origin: 北海道産 小豆, 静岡県限定.
     const qsizetype prefecture = prefectureLength(t);
     if (prefecture > 0 && t.size() > prefecture) {
-        return !startsWithAny(trimmedBlanks(t.sliced(prefecture)),
+        return !startsWithAny(trimMailBlanks(t.sliced(prefecture)),
                               {u"産", u"名産", u"特産", u"限定", u"直送", u"発", u"の", u"より"});
     }
     // A city, ward or county inside a run of kanji (関市, 横浜市中区; not 市川 太郎 or
@@ -240,12 +231,12 @@ bool hasAddressShape(QStringView t) {
 }  // namespace
 
 bool looksLikeAddress(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     return hasAddressShape(t) && !isItemLine(t);
 }
 
 bool looksLikeBuilding(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     if (t.isEmpty() || t.size() > kAddressLineWarnLength || isMailOrWeb(t)) {
         return false;
     }
@@ -259,7 +250,7 @@ bool looksLikeBuilding(QStringView text) {
 }
 
 bool hasBuildingWord(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     // 荘 and 寮 end a building's name (桜荘); at the start they begin a family name (荘司).
     if (t.size() > 1 && containsAny(t.sliced(1), {u"荘", u"寮"})) {
         return true;
@@ -281,7 +272,7 @@ bool isKanaOnly(QStringView text) {
 }
 
 bool isProse(QStringView text) {
-    QStringView t = trimmedBlanks(text);
+    QStringView t = trimMailBlanks(text);
     while (!t.isEmpty() && (isClosingBracket(t.back()) || t.back() == u'.' || t.back() == u'♪')) {
         t.chop(1);
     }
@@ -295,7 +286,7 @@ bool isProse(QStringView text) {
 }
 
 bool saysSameAsOrderer(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     return t.size() <= 30 && !hasDigit(t) && containsAny(t, {u"同上", u"同じ", u"同一"});
 }
 
@@ -343,7 +334,7 @@ bool holdsForCollection(QStringView text) {
 }
 
 bool looksLikeDepartment(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     return t.size() <= 20 && !hasDigit(t) && !t.endsWith(u"号室") &&
            endsWithAny(t, {u"部", u"課", u"係", u"室", u"営業所", u"支店", u"支社", u"本社",
                            u"センター", u"グループ", u"チーム", u"研究所", u"工場", u"事業所"});
@@ -354,7 +345,7 @@ bool isMailOrWeb(QStringView text) {
 }
 
 bool isCountry(QStringView text) {
-    const QStringView t = trimmedBlanks(text);
+    const QStringView t = trimMailBlanks(text);
     return t == u"日本" || t == u"日本国" || t.compare(u"Japan", Qt::CaseInsensitive) == 0;
 }
 
@@ -375,5 +366,5 @@ QString withoutReadings(QStringView name) {
         kept.append(name.at(i));
         ++i;
     }
-    return trimmedBlanks(kept).toString();
+    return trimMailBlanks(kept).toString();
 }

@@ -77,6 +77,3 @@ bool isClosingBracket(QChar c);
 
 /// The name without the readings in brackets after it ("山田 太郎（ヤマダ タロウ）").
 QString withoutReadings(QStringView name);
-
-/// The text without blanks (and the ideographic space) at either end.
-QStringView trimmedBlanks(QStringView text);

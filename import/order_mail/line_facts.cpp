@@ -4,7 +4,8 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString sentenceAddress(QStringView text) {
         if (from.front() != u'〒' && prefectureLength(from) == 0) {
             continue;
         }
-        const QStringView address = trimmedBlanks(from.first(sentenceAddressEnd(from)));
+        const QStringView address = trimMailBlanks(from.first(sentenceAddressEnd(from)));
         if (hasDigit(address) && (looksLikeAddress(address) || leadingPostalCode(address, true))) {
             return address.toString();
         }
@@ -38,7 +39,7 @@ QString sentenceAddress(QStringView text) {
 
 }  // namespace
 
-LineFacts::LineFacts(QStringView text) : line_(trimmedBlanks(text).toString()) {
+LineFacts::LineFacts(QStringView text) : line_(trimMailBlanks(text).toString()) {
     QStringView rest = line_;
     // A postal code after 〒, or a line that is a code and nothing else.
     std::optional<FoundValue> zip = leadingPostalCode(rest, true);
@@ -50,7 +51,7 @@ LineFacts::LineFacts(QStringView text) : line_(trimmedBlanks(text).toString()) {
     }
     if (zip) {
         zip_ = zip->value;
-        rest = trimmedBlanks(rest.sliced(zip->end));
+        rest = trimMailBlanks(rest.sliced(zip->end));
     }
     rest_ = rest.toString();
     if (!rest_.isEmpty() && isTelephoneLine(rest_)) {

@@ -7,6 +7,7 @@
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/sentence_caption.h"
 #include "import/order_mail/telephone_text.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ QString valueFrom(const MailLine& line, qsizetype pos) {
         }
         --end;
     }
-    return trimmedBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
+    return trimMailBlanks(QStringView(line.text).sliced(pos, end - pos)).toString();
 }
 
 // The value after a caption: the rest of the line, or what a sentence around the caption
@@ -383,7 +384,7 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, boo
         return key.size();
     }
     // "A：サニータワー" is an answer, not a caption.
-    const bool decorated = start > 0 && !asked && !trimmedBlanks(key.first(start)).isEmpty() &&
+    const bool decorated = start > 0 && !asked && !trimMailBlanks(key.first(start)).isEmpty() &&
                            !QStringView(u"(（").contains(key.at(start - 1));
     if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
         !core.contains(u' ') && !isProse(core)) {
@@ -397,10 +398,10 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, boo
 CaptionedLine readCaption(const MailLine& line) {
     const QStringView key = line.key;
     CaptionedLine read;
-    if (trimmedBlanks(key).isEmpty()) {
+    if (trimMailBlanks(key).isEmpty()) {
         return read;
     }
-    if (trimmedBlanks(key) == u"--") {
+    if (trimMailBlanks(key) == u"--") {
         read.kind = Kind::Signature;
         return read;
     }
@@ -474,7 +475,7 @@ CaptionedLine readCaption(const MailLine& line) {
                                     (isDecoration(key.at(valueAt)) && key.at(valueAt) != u'-'))) {
         ++valueAt;
     }
-    read.value = trimmedBlanks(QStringView(line.text).sliced(valueAt)).toString();
+    read.value = trimMailBlanks(QStringView(line.text).sliced(valueAt)).toString();
     return read;
 }
 

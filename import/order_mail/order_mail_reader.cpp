@@ -10,6 +10,7 @@
 #include "import/order_mail/mail_text.h"
 #include "import/order_mail/spreadsheet_row.h"
 #include "import/order_mail/telephone_text.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -306,7 +307,7 @@ qsizetype quoteLength(QStringView text) {
 
 bool hasTextLine(const QList<MailLine>& lines) {
     for (const MailLine& line : lines) {
-        if (!trimmedBlanks(line.text).isEmpty()) {
+        if (!trimMailBlanks(line.text).isEmpty()) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
+#include "text/text_trim.h"
 
 bool takesSentenceValue(MailField field) {
     return field == MailField::Name || field == MailField::PostalCode ||
@@ -26,7 +27,7 @@ std::optional<QString> sentenceValue(const MailLine& line, MailField field, qsiz
         end = at >= 0 ? std::min(end, at) : end;
     }
     const QString value =
-        trimmedBlanks(QStringView(line.text).sliced(captionEnd + 1, end)).toString();
+        trimMailBlanks(QStringView(line.text).sliced(captionEnd + 1, end)).toString();
     const bool fits = [&] {
         switch (field) {
             case MailField::PostalCode:

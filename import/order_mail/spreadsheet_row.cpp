@@ -3,6 +3,7 @@
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/mail_captions.h"
 #include "import/order_mail/telephone_text.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ QStringList splitCells(QStringView text, QStringView key, QChar separator) {
                 quoted = !quoted;
             }
         } else if (c == separator && !quoted) {
-            cells.append(trimmedBlanks(cell).toString());
+            cells.append(trimMailBlanks(cell).toString());
             cell.clear();
         } else {
             cell.append(text.at(i));
         }
     }
-    cells.append(trimmedBlanks(cell).toString());
+    cells.append(trimMailBlanks(cell).toString());
     return cells;
 }
 

@@ -2,7 +2,8 @@
 
 #include "import/order_mail/line_content.h"
 #include "import/order_mail/telephone_text.h"
-#include "platform/honorific.h"
+#include "text/honorific.h"
+#include "text/text_trim.h"
 
 namespace {
 
@@ -23,17 +24,17 @@ QStringList embeddedParts(const QString& text) {
         }
         for (const QStringView mark : kMarks) {
             if (QStringView(text).sliced(i).startsWith(mark)) {
-                parts.append(trimmedBlanks(QStringView(text).sliced(start, i - start)).toString());
+                parts.append(trimMailBlanks(QStringView(text).sliced(start, i - start)).toString());
                 start = i;
                 break;
             }
         }
     }
     // A telephone number written last, after a blank: "… 鈴木花子様 06-1234-5678".
-    const QStringView last = trimmedBlanks(QStringView(text).sliced(start));
+    const QStringView last = trimMailBlanks(QStringView(text).sliced(start));
     const std::optional<FoundValue> tel = findTelephone(last);
     if (tel && tel->begin > 0 && tel->end == last.size() && isBlank(last.at(tel->begin - 1))) {
-        parts.append(trimmedBlanks(last.first(tel->begin)).toString());
+        parts.append(trimMailBlanks(last.first(tel->begin)).toString());
         parts.append(tel->value);
     } else {
         parts.append(last.toString());
@@ -58,14 +59,4 @@ QString cleanName(const QString& text) {
         }
     }
     return cleaned.toString();
-}
-
-QString joinedBlank(const QStringList& parts) {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) {
-            present.append(part);
-        }
-    }
-    return present.join(u' ');
 }

@@ -10,6 +10,3 @@ QStringList embeddedParts(const QString& text);
 /// A name as the name field takes it: no readings in brackets or after a slash, no personal
 /// honorific, no 宛 (addressed to).
 QString cleanName(const QString& text);
-
-/// The parts that are not empty, joined by a blank.
-QString joinedBlank(const QStringList& parts);

@@ -18,7 +18,7 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "app/program_printer.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_pdf_location.h"

@@ -14,7 +14,7 @@
 
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
-#include "platform/pack_printer.h"
+#include "print/pack_printer.h"
 #include "shop_files/ini_file.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"

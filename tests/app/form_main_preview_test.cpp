@@ -22,7 +22,7 @@
 #include "app/limited_line_edit.h"
 #include "app/slip_preview_dialog.h"
 #include "controls/num_edit.h"
-#include "platform/pack_printer.h"
+#include "print/pack_printer.h"
 #include "print/paper_kind.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/modal.h"

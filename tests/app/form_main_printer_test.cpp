@@ -16,7 +16,7 @@
 #include "app/form_main.h"
 #include "app/limited_line_edit.h"
 #include "controls/num_edit.h"
-#include "platform/pack_printer.h"
+#include "print/pack_printer.h"
 #include "shop_files/cp932.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/form_start.h"

@@ -16,12 +16,12 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/file_dialog_pdf_save_location.h"
 #include "app/form_main.h"
 #include "app/order_list_window.h"
 #include "app/program_printer.h"
 #include "import/order_list/order_list_model.h"
-#include "platform/pdf_save_location.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/form_start.h"
 #include "tests/support/pdf_reader.h"

@@ -21,7 +21,7 @@
 #include "app/limited_line_edit.h"
 #include "app/program_printer.h"
 #include "controls/num_edit.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "shop_files/cp932.h"
 #include "tests/support/form_start.h"
 #include "tests/support/modal.h"

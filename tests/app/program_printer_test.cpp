@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/program_printer.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/scripted_pdf_location.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "import/order_file.h"
-#include "platform/font_substitutions.h"
-#include "platform/system_pack_printer.h"
+#include "print/font_substitutions.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/generated_orders.h"
 #include "tests/support/scripted_pdf_location.h"
 

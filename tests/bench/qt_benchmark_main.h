@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/japanese_ui.h"
+#include "app/japanese_ui.h"
 
 /// Runs the registered benchmarks inside a widget application set up as the program sets up its
 /// own: Japanese texts and fonts. Offscreen unless a platform is set.

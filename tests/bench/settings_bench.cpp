@@ -10,7 +10,7 @@
 
 #include "app/form_main.h"
 #include "app/program_printer.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "shop_files/cp932.h"
 #include "tests/bench/qt_benchmark_main.h"
 #include "tests/support/scripted_pdf_location.h"

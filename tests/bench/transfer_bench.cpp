@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "import/transfer.h"
-#include "import/wrap_box_measure.h"
-#include "platform/font_substitutions.h"
+#include "print/font_substitutions.h"
+#include "print/wrap_box_measure.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "import/order_csv/csv_records.h"
-#include "platform/app_error.h"
 #include "shop_files/cp932.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,9 +4,9 @@
 
 #include <QFile>
 
-#include "platform/app_error.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,9 +4,9 @@
 
 #include "carrier/carrier_export.h"
 #include "import/order_csv/csv_records.h"
-#include "platform/app_error.h"
 #include "shop_files/cp932.h"
 #include "tests/support/qstring_printer.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "tests/cli/rivo_print_run.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_reader.h"

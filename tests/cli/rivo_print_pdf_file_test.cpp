@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "platform/file_access.h"
+#include "shop_files/file_access.h"
 #include "tests/cli/rivo_print_run.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/small_file_system.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/printer_registration.h"
 #include "shop_files/sender_file.h"

@@ -9,6 +9,11 @@
 #include "import/destination.h"
 #include "tests/corpus/postal_towns.h"
 
+/// The lines as one text.
+inline QString joined(const QStringList& lines) {
+    return lines.join(u'\n');
+}
+
 /// One generated order text and the five fields a careful person would type from it.
 struct CorpusText {
     QString layout;
@@ -103,7 +108,7 @@ private:
     BuildingAt buildingAt();
     QString companyName();
 
-    // The layouts.
+    // The layouts (order_corpus_layouts.cpp, order_corpus_text_layouts.cpp).
     CorpusText plain();
     CorpusText captions();
     CorpusText captionsNextLine();

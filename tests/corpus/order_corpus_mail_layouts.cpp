@@ -7,10 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString joined(const QStringList& lines) {
-    return lines.join(u'\n');
-}
-
 // The index of the line holding text, or -1.
 qsizetype lineWith(const QStringList& lines, const QString& text) {
     for (qsizetype i = 0; i < lines.size(); ++i) {

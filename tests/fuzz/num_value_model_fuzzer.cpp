@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "controls/num_value_model.h"
+#include "text/num_value_model.h"
 
 namespace {
 

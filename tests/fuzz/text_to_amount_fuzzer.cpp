@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "print/amount.h"
-#include "print/amount_format.h"
+#include "text/amount_text.h"
 
 namespace {
 

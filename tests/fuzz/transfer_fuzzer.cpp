@@ -12,8 +12,8 @@
 #include "import/text_fold.h"
 #include "import/transfer.h"
 #include "import/work_lines.h"
-#include "import/wrap_box_measure.h"
-#include "platform/font_substitutions.h"
+#include "print/font_substitutions.h"
+#include "print/wrap_box_measure.h"
 
 // Fontconfig, FreeType and Qt's font cache keep what they load until the process ends.
 extern "C" const char* __lsan_default_suppressions() {

@@ -6,8 +6,8 @@
 
 #include "import/order_list/order_list_file.h"
 #include "import/order_list/order_list_model.h"
-#include "platform/app_error.h"
 #include "tests/support/qstring_printer.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

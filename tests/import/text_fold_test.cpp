@@ -3,11 +3,10 @@
 #include <QString>
 
 #include "import/count_word.h"
-#include "import/str_to_int.h"
 #include "import/text_fold.h"
-#include "import/text_trim.h"
-#include "platform/text_trim.h"
 #include "tests/support/qstring_printer.h"
+#include "text/str_to_int.h"
+#include "text/text_trim.h"
 
 using namespace Qt::Literals::StringLiterals;
 

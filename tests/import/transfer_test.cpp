@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "import/transfer.h"
-#include "import/wrap_box_measure.h"
+#include "print/wrap_box_measure.h"
 #include "tests/support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system_pack_printer.h"
 #include "print/page_frame.h"
 #include "print/print_job.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/pdf_placement.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/scripted_pdf_location.h"

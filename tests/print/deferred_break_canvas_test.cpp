@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/deferred_break_canvas.h"
+#include "print/deferred_break_canvas.h"
 #include "tests/support/recording_canvas.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/app_error.h"
 #include "print/layout_holders.h"
 #include "print/paper_kind.h"
 #include "tests/support/recording_canvas.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

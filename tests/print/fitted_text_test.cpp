@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/painter_canvas.h"
 #include "print/fitted_text.h"
+#include "print/painter_canvas.h"
 #include "tests/support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system_pack_printer.h"
 #include "print/layout_holders.h"
 #include "print/page_frame.h"
 #include "print/print_job.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scripted_pdf_location.h"

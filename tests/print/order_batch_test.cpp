@@ -9,17 +9,17 @@
 #include <cmath>
 
 #include "import/order_file.h"
-#include "platform/app_error.h"
-#include "platform/system_pack_printer.h"
 #include "print/order_batch.h"
 #include "print/paper_kind.h"
 #include "print/paper_page.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/cups_test_queues.h"
 #include "tests/support/pdf_placement.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scripted_pdf_location.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

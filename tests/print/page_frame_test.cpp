@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/app_error.h"
 #include "print/page_frame.h"
 #include "tests/support/recording_canvas.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/pack_printer_errors.h"
-#include "platform/painter_canvas.h"
+#include "print/pack_printer_errors.h"
+#include "print/painter_canvas.h"
 
 using namespace Qt::Literals::StringLiterals;
 

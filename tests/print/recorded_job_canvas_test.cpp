@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/pack_printer_errors.h"
-#include "platform/recorded_job_canvas.h"
+#include "print/pack_printer_errors.h"
+#include "print/recorded_job_canvas.h"
 #include "tests/support/recording_canvas.h"
 
 using namespace Qt::Literals::StringLiterals;

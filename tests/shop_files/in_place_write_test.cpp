@@ -9,9 +9,9 @@
 #include <csignal>
 #include <functional>
 
-#include "platform/app_error.h"
-#include "platform/file_access.h"
+#include "shop_files/file_access.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

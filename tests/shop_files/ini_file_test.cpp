@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/app_error.h"
 #include "shop_files/cp932.h"
 #include "shop_files/ini_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

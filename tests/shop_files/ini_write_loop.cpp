@@ -2,8 +2,8 @@
 // after each write.
 #include <cstdio>
 
-#include "platform/app_error.h"
 #include "shop_files/ini_file.h"
+#include "text/app_error.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/app_error.h"
-#include "platform/file_access.h"
+#include "shop_files/file_access.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/locked_folder.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

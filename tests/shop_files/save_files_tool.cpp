@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/app_error.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/main_settings.h"
 #include "shop_files/printer_registration.h"
 #include "shop_files/sender_file.h"
 #include "tests/shop_files/saved_files.h"
+#include "text/app_error.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

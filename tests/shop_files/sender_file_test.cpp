@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/app_error.h"
 #include "shop_files/sender_file.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

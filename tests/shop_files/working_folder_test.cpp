@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/app_error.h"
 #include "tests/support/test_files.h"
+#include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 

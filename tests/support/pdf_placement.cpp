@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/painter_canvas.h"
+#include "print/painter_canvas.h"
 
 QFont canvasFont(const CanvasFont& font, int fontDpi) {
     QFont result(font.Name);

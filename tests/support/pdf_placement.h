@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/page_canvas.h"
+#include "print/page_canvas.h"
 
 class QPaintDevice;
 

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/japanese_ui.h"
-#include "platform/keyboard_after_modals.h"
+#include "app/japanese_ui.h"
+#include "app/keyboard_after_modals.h"
 
 int runQtTests(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/page_canvas.h"
+#include "print/page_canvas.h"
 
 /// One operation on a recording canvas, with the font and brush in effect for a text.
 struct CanvasOp {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/pdf_save_location.h"
+#include "printer/pdf_save_location.h"
 
 /// Names the PDF file the test chose, or cancels when answer is empty; records every suggestion.
 class ScriptedPdfLocation final : public PdfSaveLocation {

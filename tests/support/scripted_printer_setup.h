@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/pack_printer.h"
-#include "platform/printer_setup_dialog.h"
+#include "app/printer_setup_dialog.h"
+#include "print/pack_printer.h"
 
 /// Answers the printer setup from a script: each setup chooses the printer of the next number
 /// (with that printer's own settings) or, for nullopt, is cancelled. A setup without a scripted

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "platform/prompter.h"
+#include "app/prompter.h"
 
 /// Answers questions from a script and records everything the program told the operator.
 /// A question without a scripted answer is answered No.

@@ -9,7 +9,7 @@
 
 #include "app/form_main.h"
 #include "app/program_printer.h"
-#include "platform/system_pack_printer.h"
+#include "printer/system_pack_printer.h"
 #include "tests/support/form_start.h"
 #include "tests/support/scripted_pdf_location.h"
 #include "tests/support/scripted_printer_setup.h"

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/system_pack_printer.h"
 #include "print/paper_kind.h"
+#include "printer/system_pack_printer.h"
 #include "shop_files/ini_file.h"
 #include "shop_files/printer_registration.h"
 #include "tests/support/pdf_reader.h"

@@ -1,7 +1,0 @@
-#include "import/str_to_int.h"
-
-#include "platform/int_text.h"
-
-std::int32_t StrToIntOrZero(QStringView text) {
-    return parseDecimalInt(text).value_or(0);
-}

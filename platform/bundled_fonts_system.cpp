@@ -1,4 +1,0 @@
-#include "platform/bundled_fonts.h"
-
-// The package depends on the IPA fonts: fontconfig finds them like every other installed font.
-void addBundledFonts() {}
