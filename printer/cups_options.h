@@ -9,6 +9,9 @@
 /// name/value pairs ("InputSlot", "Upper", ...).
 inline constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+/// The driver option that chooses the paper source.
+inline const QString kInputSlotOption = QStringLiteral("InputSlot");
+
 /// The driver options chosen for printer, as name/value pairs.
 inline QStringList cupsOptions(QPrinter& printer) {
     return printer.printEngine()->property(kCupsOptionsKey).toStringList();

@@ -215,7 +215,7 @@ int SystemPackPrinter::BinIndex() const {
         return -1;
     }
     const PaperSources& sources = currentPaperSources();
-    const QString chosen = cupsOption(*printer_, u"InputSlot"_s);
+    const QString chosen = chosenPaperSource();
     return static_cast<int>(
         sources.keywords.indexOf(chosen.isEmpty() ? sources.defaultKeyword : chosen));
 }
@@ -229,6 +229,10 @@ std::unique_ptr<QPrinter> SystemPackPrinter::setupDevice() const {
     device->setColorMode(printer_->colorMode());
     device->setPageOrder(printer_->pageOrder());
     device->printEngine()->setProperty(kCupsOptionsKey, cupsOptions(*printer_));
+#ifdef Q_OS_WIN
+    // Windows keeps the source in the device's own settings, which a new device starts anew.
+    device->setPaperSource(printer_->paperSource());
+#endif
     return device;
 }
 

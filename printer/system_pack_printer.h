@@ -73,6 +73,10 @@ private:
     QPageSize defaultPaperSize() const;
     std::optional<QPageSize> offeredPaperSize(const QString& key) const;
     const PaperSources& currentPaperSources() const;
+    // The source chosen on the device, a keyword of currentPaperSources (empty: the printer's
+    // own default), and the choice of one; each way of handing jobs over keeps it its own way.
+    QString chosenPaperSource() const;
+    void choosePaperSource(const QString& keyword);
     QString defaultPrinterName(const QStringList& names) const;
     std::unique_ptr<QPrinter> createDevice(const QString& name) const;
     void makeCurrent(const QString& name);

@@ -4,6 +4,7 @@
 
 #include "print/pack_printer_errors.h"
 #include "printer/cups_job.h"
+#include "printer/cups_options.h"
 #include "printer/cups_paper_sources.h"
 #include "printer/system_pack_printer.h"
 #include "printer/system_pack_printer_job.h"
@@ -19,6 +20,14 @@ const PaperSources& SystemPackPrinter::currentPaperSources() const {
         paperSources_ = cupsPaperSources(currentName_);
     }
     return *paperSources_;
+}
+
+QString SystemPackPrinter::chosenPaperSource() const {
+    return cupsOption(*printer_, kInputSlotOption);
+}
+
+void SystemPackPrinter::choosePaperSource(const QString& keyword) {
+    setCupsOption(*printer_, kInputSlotOption, keyword);
 }
 
 void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {

@@ -5,14 +5,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "printer/cups_options.h"
 #include "printer/system_pack_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const QString kInputSlot = u"InputSlot"_s;
 
 QString orientationKeyword(QPageLayout::Orientation orientation) {
     return orientation == QPageLayout::Landscape ? u"landscape"_s : u"portrait"_s;
@@ -107,7 +104,7 @@ PaperSetup SystemPackPrinter::applyPaperSetup(const PaperSetup& setup) {
         if (!offered && !setup.paperSource->isEmpty()) {
             notOffered.paperSource = setup.paperSource;
         }
-        setCupsOption(*printer_, kInputSlot, offered ? *setup.paperSource : QString());
+        choosePaperSource(offered ? *setup.paperSource : QString());
     }
     return notOffered;
 }

@@ -1,12 +1,18 @@
 // Jobs without CUPS: their pages are kept as drawn and drawn on the printer's device only by
 // EndDoc, where Qt's print support hands them to the system (or the PDF file) in one piece.
-// Qt's print support names the paper sources of a printer only on Windows: here there are none
-// to list, and a registered one is reported as not offered.
+// Qt's print support names the paper sources of a printer only on Windows, where they are
+// chosen on the device; elsewhere there are none to list, and a registered one is reported as
+// not offered.
 #include <QPrinter>
 
 #include "print/pack_printer_errors.h"
 #include "printer/system_pack_printer.h"
 #include "printer/system_pack_printer_job.h"
+#ifdef Q_OS_WIN
+#include "printer/windows_paper_sources.h"
+#else
+#include "printer/cups_options.h"
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,12 +20,46 @@ PageCanvas& SystemPackPrinter::Canvas() {
     return recording_;
 }
 
+#ifdef Q_OS_WIN
+
+const PaperSources& SystemPackPrinter::currentPaperSources() const {
+    if (!paperSources_) {
+        paperSources_ = windowsPaperSources(currentName_);
+    }
+    return *paperSources_;
+}
+
+QString SystemPackPrinter::chosenPaperSource() const {
+    const QString chosen = paperSourceKeyword(printer_->paperSource());
+    return currentPaperSources().keywords.contains(chosen) ? chosen : QString();
+}
+
+void SystemPackPrinter::choosePaperSource(const QString& keyword) {
+    const std::optional<QPrinter::PaperSource> source =
+        paperSourceOfKeyword(keyword.isEmpty() ? currentPaperSources().defaultKeyword : keyword);
+    if (source) {
+        printer_->setPaperSource(*source);
+    }
+}
+
+#else
+
 const PaperSources& SystemPackPrinter::currentPaperSources() const {
     if (!paperSources_) {
         paperSources_.emplace();
     }
     return *paperSources_;
 }
+
+QString SystemPackPrinter::chosenPaperSource() const {
+    return cupsOption(*printer_, kInputSlotOption);
+}
+
+void SystemPackPrinter::choosePaperSource(const QString& keyword) {
+    setCupsOption(*printer_, kInputSlotOption, keyword);
+}
+
+#endif
 
 void SystemPackPrinter::BeginDoc(const QString& title, const QString& pdfSuggestion) {
     job_ = openJob(title, pdfSuggestion);

@@ -58,23 +58,33 @@ echo "Windows build: $((SECONDS - started)) s"
 # the window tests on the offscreen platform. Each test starts its own Wine process: side by
 # side they take a fraction of the time.
 started=$SECONDS
+# Wine's spooler lists the local CUPS queues while a scheduler runs: the test queues, as Windows
+# printers, for the print tests here and the installer's. Stopped afterwards only if started here.
+export RIVO_CUPS_STATE
+RIVO_CUPS_STATE=$(mktemp -d)
+tests_prefix=$root/build/windows/wine-prefix
+cleanup() {
+    WINEPREFIX=$tests_prefix wineserver -k 2>/dev/null || true
+    "$root/scripts/cups-test-server.sh" stop
+    rm -rf "$RIVO_CUPS_STATE"
+}
+trap cleanup EXIT
+"$root/scripts/cups-test-server.sh" start
 "$root/build/windows/wine-run.sh" cmd /c exit  # the Wine prefix, made once before the tests
 # One Wine server for the whole run: a program started while the last one's server shuts down
 # fails to start.
-export WINEPREFIX=$root/build/windows/wine-prefix
+export WINEPREFIX=$tests_prefix
 # The prefix's first server has to be gone first: a persistent one is refused while it runs.
 # Its first program starts Wine's own services, which live as long as the server and hold the
 # output of the program that started them: started here, not by a test whose output CTest reads.
 wineserver -w
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 "$root/build/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1
 not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g; s/[*]/.*/g' | paste -sd '|')
 # The build has no CUPS, and Windows programs no virtual display of Xvfb: those tests skip.
 env -u RIVO_REQUIRE_CUPS QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" \
     --output-on-failure --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
 wineserver -k 2>/dev/null || true
-trap - EXIT
 unset WINEPREFIX
 echo "Tests under Wine: $((SECONDS - started)) s"
 

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # The installer under Wine, as an operator's PC sees it: installed silently into a fresh Wine
 # prefix, the program started by its shortcut's command on a virtual display, where its window
-# shows with its caption; a second start brings the first forward and ends; the silent
-# uninstaller removes the program and leaves the operator's files.
+# shows with its caption; a second start brings the first forward and ends; a job of the
+# installed rivo-print.exe through a CUPS queue that Wine shows as a Windows printer comes out
+# whole; the silent uninstaller removes the program and leaves the operator's files.
 # Usage: installer-test.sh <setup.exe>
 set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
 setup=$(readlink -f "$1")
 version=$(basename "$setup" | sed -n 's/^rivo-lbl-post-\(.*\)-setup\.exe$/\1/p')
 caption="rivo　送り状印刷　< (定型封筒等　ｲﾝｸｼﾞｪｯﾄ/ﾚｰｻﾞｰﾌﾟﾘﾝﾀ対応)　>"
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb=
+# The test queues' scheduler, stopped afterwards only if this test started it.
+export RIVO_CUPS_STATE=$work/cups
+"$root/scripts/cups-test-server.sh" start
 cleanup() {
     wineserver -k 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    "$root/scripts/cups-test-server.sh" stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -70,6 +76,40 @@ xdotool windowclose "$window" 2>/dev/null || true
 kill "$first" 2>/dev/null || true
 wineserver -k 2>/dev/null || true
 wineserver -w
+
+# A job of three orders on the queue RivoPDF2 as Wine lists it: the queue's PDF has the three
+# pages, each with its ink. Wine's PostScript driver draws the text as outlines, which leaves
+# no text to read back.
+jobs_done() { LC_ALL=C lpstat -W completed -o RivoPDF2 2>/dev/null | wc -l; }
+pdfs_before=$(ls "$HOME/PDF" 2>/dev/null || true)
+done_before=$(jobs_done)
+mkdir -p "$work/orders"
+cp "$root/tests/data/orders/order_list_three.csv" "$work/orders/orders.csv"
+(cd "$work/orders" && wine "$(dirname "$program")/rivo-print.exe" --kind 4 --no-sender \
+    --printer RivoPDF2 orders.csv >"$work/print.out" 2>&1) ||
+    fail "rivo-print.exe failed: $(cat "$work/print.out")"
+grep -q "印刷したページ: 3 (プリンタ RivoPDF2)" "$work/print.out" ||
+    fail "rivo-print.exe did not print three pages: $(cat "$work/print.out")"
+for _ in $(seq 600); do [ "$(jobs_done)" -gt "$done_before" ] && break; sleep 0.1; done
+[ "$(jobs_done)" -gt "$done_before" ] || fail "the job did not come out of the queue RivoPDF2"
+printed=
+for _ in $(seq 100); do
+    printed=$(comm -13 <(echo "$pdfs_before") <(ls "$HOME/PDF") | grep -- "-job_" | tail -n 1 || true)
+    [ -n "$printed" ] && break
+    sleep 0.1
+done
+[ -n "$printed" ] || fail "the queue RivoPDF2 wrote no PDF"
+pages=$(pdfinfo "$HOME/PDF/$printed" | sed -n 's/^Pages: *//p')
+[ "$pages" = 3 ] || fail "the printed PDF has $pages pages, not 3"
+for page in 1 2 3; do
+    pdftoppm -r 20 -gray -f "$page" -l "$page" "$HOME/PDF/$printed" >"$work/page.pgm"
+    size=$(sed -n 2p "$work/page.pgm")
+    ink=$(tail -c $((${size% *} * ${size#* })) "$work/page.pgm" | od -An -v -tu1 |
+        awk '{ for (i = 1; i <= NF; i++) if ($i < 128) n++ } END { print n + 0 }')
+    [ "$ink" -gt 0 ] || fail "page $page of the printed PDF is blank"
+done
+rm -f "$HOME/PDF/$printed"
+echo "a job of three pages came out whole through the CUPS queue RivoPDF2 as Wine lists it"
 
 # %APPDATA%\rivo_lbl_post of Wine's user.
 user_folder=$(find "$drive_c/users" -maxdepth 4 -type d -path '*/AppData/Roaming/rivo_lbl_post' | head -n 1)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -76,6 +77,25 @@ TEST_F(QtPrintSystemTest, ListsTheQueuesQtSeesThenThePdfPrinter) {
     EXPECT_EQ(names.at(printer.Index()), QPrinterInfo::defaultPrinterName());
 }
 
+#ifdef Q_OS_WIN
+// Windows names a printer's paper sources: those of the queue's driver as Wine lists the queue
+// (its driver puts an automatic choice first, and the tray driver's own bins by number), chosen
+// on the device by their keywords and kept by the device the setup dialog shows.
+TEST_F(QtPrintSystemTest, AQueueOffersItsDriversPaperSourcesAndKeepsTheChoice) {
+    RIVO_NEED_QUEUES_SEEN_BY_QT();
+    use(u"RivoTray"_s);
+    EXPECT_EQ(printer.BinNames(), (QStringList{u"Automatically Select"_s, u"Upper Tray"_s,
+                                               u"Lower Tray"_s, u"Manual Feed"_s}));
+    EXPECT_EQ(printer.applyPaperSetup({u"A5"_s, u"Bin258"_s, u"landscape"_s}), PaperSetup{});
+    EXPECT_EQ(printer.paperSetup(), (PaperSetup{u"A5"_s, u"Bin258"_s, u"landscape"_s}));
+    EXPECT_EQ(printer.BinIndex(), 3);
+    EXPECT_EQ(printer.setupDevice()->paperSource(), QPrinter::PaperSource(258));
+    EXPECT_EQ(printer.applyPaperSetup({std::nullopt, u"FormSource"_s, std::nullopt}), PaperSetup{});
+    EXPECT_EQ(printer.BinIndex(), 0);
+    const PaperSetup notOffered = printer.applyPaperSetup({std::nullopt, u"Tray9"_s, std::nullopt});
+    EXPECT_EQ(notOffered, (PaperSetup{std::nullopt, u"Tray9"_s, std::nullopt}));
+}
+#else
 TEST_F(QtPrintSystemTest, AQueueOffersQtsPaperSizesAndNoPaperSource) {
     RIVO_NEED_QUEUES_SEEN_BY_QT();
     use(u"RivoTray"_s);
@@ -92,6 +112,7 @@ TEST_F(QtPrintSystemTest, AQueueOffersQtsPaperSizesAndNoPaperSource) {
     EXPECT_EQ(notOffered, (PaperSetup{std::nullopt, u"Upper"_s, std::nullopt}));
     EXPECT_EQ(printer.paperSetup(), (PaperSetup{u"A5"_s, QString(), u"landscape"_s}));
 }
+#endif
 
 TEST_F(QtPrintSystemTest, APdfJobIsDrawnWholeAtEndDoc) {
     use(TPackPrinter::pdfPrinterName());
