@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/address_edits.h"
 #include "app/guarded.h"
 #include "app/prompter.h"
 #include "app/transfer_undo_point.h"
@@ -235,6 +236,10 @@ public:
     LimitedLineEdit* Edit_My = nullptr;
     LimitedLineEdit* Edit_MyTEL = nullptr;
     QPushButton* BitBtn_My = nullptr;
+
+    /// The destination's five edits, and the sender's.
+    AddressEdits destinationEdits() const;
+    AddressEdits senderEdits() const;
 
     // Items and printing.
     QLabel* Label_Font2 = nullptr;

@@ -26,10 +26,8 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
     fields.paperKind = form.ComboBox_SEL->currentText();
     fields.frame = {form.Label_dpix->text(), form.Label_dpiy->text(), form.Label_Prn_Top->text(),
                     form.Label_Prn_Left->text()};
-    fields.destination = {form.Edit_Zip->text(), form.Edit_Add1->text(), form.Edit_Add2->text(),
-                          form.Edit_Custo1->text(), form.Edit_tel->text()};
-    fields.sender = {form.Edit_MyZip->text(), form.Edit_MyADD1->text(), form.Edit_MyADD2->text(),
-                     form.Edit_My->text(), form.Edit_MyTEL->text()};
+    fields.destination = form.destinationEdits().texts();
+    fields.sender = form.senderEdits().texts();
     fields.printSender = form.CheckBox_My->isChecked();
     fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
     const auto shortDate = [&locale](const QDate& date) {

@@ -55,7 +55,7 @@ void writeProgress(std::FILE* stream, int done, int total) {
     std::fputs(u"\r印刷中 %1/%2"_s.arg(done).arg(total).toUtf8().constData(), stream);
 }
 
-AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
+Destination senderBlock(const PrintOptions& options, const QString& folder) {
     if (options.noSender) {
         return {};
     }

@@ -106,11 +106,11 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case SenderName:
             return fields.sender.name;
         case SenderAddress1:
-            return fields.sender.address1;
+            return fields.sender.add1;
         case SenderAddress2:
-            return fields.sender.address2;
+            return fields.sender.add2;
         case SenderTelephone:
-            return fields.sender.telephone;
+            return fields.sender.tel;
         case DeliveryNoteDate:
             return note.issueDate;
         case SlipNumber:

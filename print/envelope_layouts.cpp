@@ -110,17 +110,17 @@ const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind) {
 }
 
 std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields) {
-    const AddressBlock& to = fields.destination;
-    const AddressBlock& from = fields.sender;
+    const Destination& to = fields.destination;
+    const Destination& from = fields.sender;
     switch (text) {
         case DestinationZip:
             return to.zip.isEmpty() ? std::nullopt : std::optional(to.zip);
         case MarkedDestinationZip:
             return u"〒"_s + to.zip;
         case DestinationAddress1:
-            return to.address1;
+            return to.add1;
         case DestinationAddress2:
-            return to.address2;
+            return to.add2;
         case DestinationName: {
             // A name typed with its honorific does not get a second one.
             const QString name = trimSpaceAndControls(to.name).toString();
@@ -140,8 +140,8 @@ std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fiel
                 return std::nullopt;
             }
             return text == SenderZip        ? from.zip
-                   : text == SenderAddress1 ? from.address1
-                   : text == SenderAddress2 ? from.address2
+                   : text == SenderAddress1 ? from.add1
+                   : text == SenderAddress2 ? from.add2
                                             : from.name;
     }
     return std::nullopt;

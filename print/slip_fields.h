@@ -4,16 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "import/destination.h"
 #include "print/invoice_tax.h"
-
-/// A name-and-address block: the destination or the sender.
-struct AddressBlock {
-    QString zip;
-    QString address1;
-    QString address2;
-    QString name;
-    QString telephone;
-};
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
@@ -75,8 +67,8 @@ struct SlipFields {
     /// The chosen paper kind's text; empty when none is chosen.
     QString paperKind;
     FrameTexts frame;
-    AddressBlock destination;
-    AddressBlock sender;
+    Destination destination;
+    Destination sender;
     /// False when the sender block is switched off; only envelopes and postcards heed it.
     bool printSender = true;
     std::array<QString, 3> items;

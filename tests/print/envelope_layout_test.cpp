@@ -234,7 +234,7 @@ TEST(EnvelopeLayouts, ANameWithItsHonorificGetsNoSecondOne) {
 
 TEST(EnvelopeLayouts, AddressAndItemLinesArePrintedAsTyped) {
     SlipFields f = fields(paperKindTexts().at(0));
-    f.destination.address1 = u"  先頭に空白 "_s;
+    f.destination.add1 = u"  先頭に空白 "_s;
     f.items[0] = u" 品 "_s;
     f.destination.zip = u" 100 "_s;
     const Drawn drawn = draw(f);
