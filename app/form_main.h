@@ -14,6 +14,7 @@
 #include "app/url_opener.h"
 #include "import/destination.h"
 #include "import/order.h"
+#include "print/paper_kind.h"
 #include "shop_files/address_record.h"
 #include "shop_files/paper_setup.h"
 
@@ -121,6 +122,10 @@ public:
     // Delivery-note and receipt fields (form_main_documents.cpp).
     // The operator chose a paper kind: its printer, its group and its document number.
     void ComboBox_SELChange();
+    /// The kind chosen in the paper-kind list; none when no entry is chosen.
+    std::optional<PaperKind> chosenPaperKind() const;
+    /// The number field of the chosen paper kind's document; null for the kinds without one.
+    TNumEdit* documentNumberField() const;
     // Recomputes the delivery note's amount and total.
     void NumEdit_Change();
     // Keys of the quantity and the receipt amount; true when the key was consumed.
@@ -326,7 +331,6 @@ private:
     std::vector<InvoiceItem> invoiceItems() const;
     // The invoice form's amount and total: the item lines' amounts added, then the shipping.
     void computeInvoiceAmounts();
-    bool isA5Kind() const;
     // The revenue stamp a receipt about to print in the invoice form needs, told on the
     // guidance line and in the receipt group's tip where it is above the first bracket's.
     void tellRevenueStamp(const SlipFields& fields);

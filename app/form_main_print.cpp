@@ -1,6 +1,5 @@
 // The print command: one slip of the chosen paper kind on the current printer.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
@@ -23,7 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 SlipFields slipFieldsOf(const TForm_Main& form) {
     const QLocale locale = QLocale::system();
     SlipFields fields;
-    fields.paperKind = form.ComboBox_SEL->currentText();
+    fields.paperKind = form.chosenPaperKind();
     fields.frame = {form.Label_dpix->text(), form.Label_dpiy->text(), form.Label_Prn_Top->text(),
                     form.Label_Prn_Left->text()};
     fields.destination = form.destinationEdits().texts();

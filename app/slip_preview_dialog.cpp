@@ -48,14 +48,14 @@ QString sheetText(const QPageLayout& sheet, const QString& printerName) {
         sizeText(sheet.paintRect(QPageLayout::Millimeter).size()));
 }
 
-QString sheetWarning(const QPageLayout& sheet, const QString& paperKind) {
-    if (paperKind.isEmpty() || sheetFitsPaper(sheet, paperKind)) {
+QString sheetWarning(const QPageLayout& sheet, std::optional<PaperKind> paperKind) {
+    if (!paperKind || sheetFitsPaper(sheet, paperKind)) {
         return {};
     }
     const QSizeF paper =
         paperPageLayout(paperKind).value_or(sheet).fullRect(QPageLayout::Millimeter).size();
     return u"警告: 用紙の大きさが「%1」(%2) と違います。プリンタの用紙の設定を確かめてください"_s
-        .arg(paperKind, sizeText(paper));
+        .arg(paperKindText(paperKind), sizeText(paper));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "print/envelope_layouts.h"
 #include "print/invoice_layouts.h"
 #include "print/page_frame.h"
+#include "print/paper_kind.h"
 
 QStringList TPrn_d97_Dot::SLIP97_Prn(const SlipFields& fields, PageCanvas& canvas) const {
     const PageFrame frame = startSlipPage(fields.frame, canvas);
@@ -22,7 +23,7 @@ QStringList TPrn_A53_Dot::SLIP_A53L_Prn(const SlipFields& fields, PageCanvas& ca
     if (!fields.invoice.on) {
         return drawA5Slip(*layout, fields, frame, canvas);
     }
-    if (layout == &a5Layouts().front()) {
+    if (slipLayoutOf(layout->paperKind) == SlipLayout::DeliveryNote) {
         return drawInvoiceNote(fields, frame, canvas);
     }
     return drawInvoiceReceipt(fields, frame, canvas);

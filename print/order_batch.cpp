@@ -16,9 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void requirePrintable(const QString& paperKind, int firstNumber, std::size_t count) {
-    if (!paperKindTexts().contains(paperKind)) {
-        throw AppError(u"用紙「%1」には印刷できません"_s.arg(paperKind));
+void requirePrintable(std::optional<PaperKind> paperKind, int firstNumber, std::size_t count) {
+    // No entry chosen in the list: its text is empty.
+    if (!paperKind) {
+        throw AppError(u"用紙「」には印刷できません"_s);
     }
     if (count > 0 && static_cast<qint64>(firstNumber) + static_cast<qint64>(count) - 1 >
                          std::numeric_limits<int>::max()) {
@@ -89,7 +90,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
     result.pages = static_cast<int>(orders.size());
     result.overruns = std::move(overruns);
     result.pdfFile = printer.savedPdfFile();
-    if (isA5PaperKind(base.paperKind)) {
+    if (isDocumentKind(base.paperKind)) {
         result.lastNumber = firstNumber + result.pages - 1;
     }
     return result;

@@ -50,8 +50,8 @@ bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vecto
 /// printer every page is the paper kind's own size. Nothing
 /// is printed when the batch is cancelled (by the hook, or by declining to name the PDF file),
 /// when there are no orders, or when an error is thrown: the job is cancelled and the error
-/// thrown on. Throws AppError, before any job opens, for a paper kind that is not one of the
-/// eight or document numbers that would pass the largest whole number. The PDF printer's save
+/// thrown on. Throws AppError, before any job opens, when no paper kind is chosen or for
+/// document numbers that would pass the largest whole number. The PDF printer's save
 /// dialog starts at pdfSuggestion (empty: the job's title in the working folder).
 BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
                         const std::vector<Order>& orders, int firstNumber, const BatchHooks& hooks,

@@ -16,13 +16,14 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind) {
+void fitPdfPageToPaper(TPackPrinter& printer, std::optional<PaperKind> paperKind) {
     const std::optional<QPageLayout> paper = paperPageLayout(paperKind);
     printer.setPdfPageLayout(
         paper.value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
 }
 
-void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion) {
+void beginSlipJob(TPackPrinter& printer, std::optional<PaperKind> paperKind,
+                  const QString& pdfSuggestion) {
     fitPdfPageToPaper(printer, paperKind);
     printer.BeginDoc(slipJobTitle(), pdfSuggestion);
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "print/paper_kind.h"
 #include "print/slip_fields.h"
 
 class TPackPrinter;
@@ -11,14 +13,15 @@ class TPackPrinter;
 QString slipJobTitle();
 
 /// Makes the PDF printer's pages the size and orientation of paperKind's paper, without border
-/// (A4 upright for a text that names no paper kind); a system printer keeps its paper.
-void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind);
+/// (A4 upright for no paper kind); a system printer keeps its paper.
+void fitPdfPageToPaper(TPackPrinter& printer, std::optional<PaperKind> paperKind);
 
 /// Opens a job titled slipJobTitle() for slips of paperKind on the current printer and begins
 /// page 1. On the PDF printer the pages are the paper's, and the save dialog starts at
 /// pdfSuggestion (empty: the title in the working folder). Throws EPackPrinterCanceled when the
 /// operator declines to name the file, and as BeginDoc.
-void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion);
+void beginSlipJob(TPackPrinter& printer, std::optional<PaperKind> paperKind,
+                  const QString& pdfSuggestion);
 
 /// What printing one slip did.
 struct SlipPrinted {

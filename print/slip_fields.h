@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "import/destination.h"
 #include "print/invoice_tax.h"
+#include "print/paper_kind.h"
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
@@ -64,8 +66,8 @@ struct NumberFormat {
 /// What the slips print, taken from the main window when a print starts: the layouts read this
 /// and never the widgets.
 struct SlipFields {
-    /// The chosen paper kind's text; empty when none is chosen.
-    QString paperKind;
+    /// The chosen paper kind; none when no entry is chosen.
+    std::optional<PaperKind> paperKind;
     FrameTexts frame;
     Destination destination;
     Destination sender;

@@ -11,6 +11,3 @@ class PageCanvas;
 /// none of them can differ from another. Returns the names of the texts that run past their end
 /// even condensed to half their width ("おところ①"); empty when every text fits.
 QStringList drawSlip(const SlipFields& fields, PageCanvas& canvas);
-
-/// True for the paper kinds of the A5 delivery note and receipt.
-bool isA5PaperKind(const QString& paperKind);

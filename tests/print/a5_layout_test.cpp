@@ -71,7 +71,7 @@ std::vector<Op> sequence(std::initializer_list<std::vector<Op>> parts) {
 
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
-    f.paperKind = paperKind;
+    f.paperKind = paperKindOfText(paperKind);
     f.frame = {u"300"_s, u"300"_s, QString::number(kTop), QString::number(kLeft)};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎  "_s,
                      u"03-1111-2222"_s};
@@ -199,7 +199,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
         return texts;
     };
 
-    empty.paperKind = kDeliveryNote;
+    empty.paperKind = paperKindOfText(kDeliveryNote);
     const Drawn note = draw(empty);
     ASSERT_EQ(note.ops.size(), expectedDeliveryNote().size());
     const QString zero = u"          0"_s;
@@ -229,7 +229,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
                                           zero + u"-"_s,
                                           u"備考欄"_s}));
 
-    empty.paperKind = kReceipt;
+    empty.paperKind = paperKindOfText(kReceipt);
     const Drawn receipt = draw(empty);
     ASSERT_EQ(receipt.ops.size(), expectedReceipt().size());
     EXPECT_EQ(textsOf(receipt), (QStringList{u"領　収　証"_s,
@@ -373,7 +373,7 @@ TEST(A5Slips, ANameWithItsHonorificGetsNoSecondOne) {
         SlipFields f = fields(kDeliveryNote);
         f.destination.name = c.name;
         EXPECT_EQ(drawnAt(f, 40, 50), c.printed) << c.name.toStdString();
-        f.paperKind = kReceipt;
+        f.paperKind = paperKindOfText(kReceipt);
         EXPECT_EQ(drawnAt(f, 40, 110), c.printed) << c.name.toStdString();
     }
 }
@@ -383,7 +383,7 @@ TEST(A5Slips, EachDocumentPrintsItsOwnDate) {
     f.deliveryNote.issueDate = u"2027/01/02"_s;
     f.receipt.issueDate = u"2027/03/04"_s;
     EXPECT_EQ(drawnAt(f, 610, 130), u"2027/01/02"_s);
-    f.paperKind = kReceipt;
+    f.paperKind = paperKindOfText(kReceipt);
     EXPECT_EQ(drawnAt(f, 590, 410), u"2027/03/04"_s);
 }
 

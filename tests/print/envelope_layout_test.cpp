@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
 // At 160 dots per inch a layout unit is one dot, so the drawn positions read as the tables.
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
-    f.paperKind = paperKind;
+    f.paperKind = paperKindOfText(paperKind);
     f.frame = {u"160"_s, u"160"_s, {}, {}};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎 "_s,
                      u"03-1111-2222"_s};

@@ -33,7 +33,7 @@ protected:
 
     SlipFields fields(const QString& paperKind) {
         SlipFields f;
-        f.paperKind = paperKind;
+        f.paperKind = paperKindOfText(paperKind);
         f.frame = {QString::number(effectiveResolution(printer.DPI().x, printer.Scale())),
                    QString::number(effectiveResolution(printer.DPI().y, printer.Scale())), u"0"_s,
                    u"0"_s};
@@ -172,7 +172,7 @@ TEST_F(InvoicePrint, TheReceiptStatesEachRateWithItsTaxAndAStampBoxWhereDue) {
 TEST(InvoiceForm, OffLeavesThePlainLayoutsExactlyAsTheyWere) {
     for (const QString& kind : {u"納品書A5(横)"_s, u"領収証A5(横)"_s}) {
         SlipFields plain;
-        plain.paperKind = kind;
+        plain.paperKind = paperKindOfText(kind);
         plain.frame = {u"300"_s, u"300"_s, u"0"_s, u"0"_s};
         plain.destination.name = u"山田"_s;
         SlipFields withInvoiceData = plain;

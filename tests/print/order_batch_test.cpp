@@ -28,13 +28,9 @@ namespace {
 constexpr int kTop = 24;
 constexpr int kLeft = -13;
 
-QString kind(int index) {
-    return paperKindTexts().at(index);
-}
-
 SlipFields baseFields(int paperKind) {
     SlipFields base;
-    base.paperKind = kind(paperKind);
+    base.paperKind = paperKindAt(paperKind);
     base.frame = {u"600"_s, u"600"_s, QString::number(kTop), QString::number(kLeft)};
     base.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                    u"06-3333-4444"_s};
@@ -248,7 +244,7 @@ TEST_P(OrderPagesInPdf, PageKCarriesOrderKsNameAndPostalCodeWhereTheLayoutPutsTh
     EXPECT_EQ(pdfPageCount(pdfPath()), kOrders);
     // The pages are the paper kind's own, as for a single slip (whole points, so within 1 pt).
     const QSizeF paper =
-        paperPageLayout(paperKindTexts().at(placement.kind))->fullRect(QPageLayout::Point).size();
+        paperPageLayout(paperKindAt(placement.kind))->fullRect(QPageLayout::Point).size();
     const QSizeF page = pdfPageSizePoints(pdfPath());
     EXPECT_NEAR(page.width(), paper.width(), 1.0);
     EXPECT_NEAR(page.height(), paper.height(), 1.0);
@@ -314,7 +310,7 @@ TEST_F(OrderBatchPrint, NothingOpensForNoOrdersAnUnknownKindOrNumbersTooLarge) {
     EXPECT_EQ(printOrders(printer, baseFields(3), {}, 1, {}).pages, 0);
     EXPECT_TRUE(location->suggestions.isEmpty());
     SlipFields unknown = baseFields(3);
-    unknown.paperKind = u"封筒"_s;
+    unknown.paperKind = paperKindOfText(u"封筒");
     EXPECT_THROW(printOrders(printer, unknown, orders(1), 1, {}), AppError);
     EXPECT_THROW(printOrders(printer, baseFields(6), orders(2), 2147483647, {}), AppError);
     EXPECT_TRUE(location->suggestions.isEmpty());
