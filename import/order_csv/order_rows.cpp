@@ -1,13 +1,12 @@
 #include "import/order_csv/order_rows.h"
 
-#include <QLocale>
 #include <optional>
 #include <utility>
 
 #include "import/order_csv/field_values.h"
 #include "import/order_csv/item_name_kind.h"
 #include "import/order_csv/row_values.h"
-#include "text/amount.h"
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -179,7 +178,7 @@ void OrderAssembler::finish() {
     if (!tooLarge.isEmpty()) {
         // A number a slip cannot hold would print as 0: the order is not printed at all.
         skip(line, u"%1が大きすぎて印刷できません (印刷できるのは %2 まで)"_s.arg(
-                       tooLarge, QLocale(QLocale::English).toString(kLargestAmount)));
+                       tooLarge, groupedByThree(QString::number(kLargestAmount), u",")));
         return;
     }
     order.lines = orderLines(pending->rows);
