@@ -9,6 +9,7 @@
 
 #include "app/address_edits.h"
 #include "app/guarded.h"
+#include "app/order_list_host.h"
 #include "app/prompter.h"
 #include "app/transfer_undo_point.h"
 #include "app/url_opener.h"
@@ -48,7 +49,7 @@ struct SlipFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
 /// handlers read and write the controls' texts directly.
-class TForm_Main : public QWidget {
+class TForm_Main : public QWidget, private OrderListHost {
     Q_OBJECT
 
 public:
@@ -58,7 +59,7 @@ public:
                         QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    Prompter& prompter() const { return *prompter_; }
+    Prompter& prompter() const override { return *prompter_; }
     /// Who opens the help page and the support mail; the desktop's programs unless set.
     void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
     /// The folder of the settings, sender and registration files; the working folder at the
@@ -82,14 +83,6 @@ public:
 
     // The order list (form_main_order_list.cpp): F9 and "一括印刷" open it, one at a time.
     void SpeedButton_F9Click();
-    /// Prints the orders as one job on the chosen paper kind's printer with its offsets and the
-    /// sender, the document numbers from the shown one on; the field then shows the next.
-    BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks);
-    /// The question before printing count orders: the paper kind, the count and the printer.
-    QString orderListQuestion(qsizetype count);
-    /// Shows the orders' pages as printOrderList would print them; true when the operator
-    /// asked to print.
-    bool previewOrderList(const std::vector<Order>& orders, QWidget* parent);
 
     // Settings file (form_main_settings.cpp).
     void ReadSettings(const QString& path);
@@ -205,9 +198,10 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    /// The wrapping box of the transfer, never seen: it keeps the lines the last transfer packed,
-    /// which an undo of the transfer puts back. Made on first use, since its face and size load
-    /// a font of their own.
+    /// The wrapping box of the transfer, never seen: it keeps the lines the last plain transfer
+    /// packed (the order-mail reader leaves it as it was), which an undo of the transfer puts
+    /// back. The rows are measured by WrapBoxMeasure, not by this box. Made on first use, since
+    /// its face and size load a font of their own.
     QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
@@ -364,6 +358,12 @@ private:
     // A function button beyond F2 and F11 (F9, F12): its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
+    // What the order list asks of the window (OrderListHost): the chosen paper kind's printer,
+    // offsets and sender, and the document number field.
+    QString shopFolder() const override;
+    QString orderListQuestion(qsizetype count) override;
+    BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) override;
+    bool previewOrderList(const std::vector<Order>& orders, QWidget* parent) override;
     // A row chosen in the order list fills the destination fields as a transfer does, and its
     // items and amounts where the order has them; 元に戻す takes it back.
     void showChosenOrder(const Order& order);

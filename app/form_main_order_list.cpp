@@ -37,7 +37,7 @@ void TForm_Main::connectOrderListHandlers() {
 
 void TForm_Main::SpeedButton_F9Click() {
     if (orderList_ == nullptr) {
-        orderList_ = new OrderListWindow(*this);
+        orderList_ = new OrderListWindow(*this, this);
         connect(orderList_, &OrderListWindow::orderChosen, this, &TForm_Main::showChosenOrder);
     }
     orderList_->show();
@@ -94,6 +94,10 @@ void TForm_Main::showGoods(const GoodsFields& goods) {
     // As they were, not worked out again: an order's own amount stands in them.
     NumEdit_3->setText(goods.amount);
     NumEdit_12->setText(goods.total);
+}
+
+QString TForm_Main::shopFolder() const {
+    return Label_CurrentDir->text();
 }
 
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {

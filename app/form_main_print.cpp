@@ -65,13 +65,13 @@ void TForm_Main::SpeedButton_F11Click() {
     Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
     const SlipFields fields = slipFieldsOf(*this);
     tellRevenueStamp(fields);
-    const SlipPrinted printed = printSlip(printer, fields, pdfSuggestion());
+    const SlipsPrinted printed = printSlip(printer, fields, pdfSuggestion());
     if (!printed.pdfFile.isEmpty()) {
         pdfSaved(printed.pdfFile);
     }
     // A text that ran off the paper matters more than where the file went.
-    if (!printed.overruns.isEmpty()) {
-        Panel_HelpMess->setText(overrunMessage(printed.overruns));
+    if (!printed.overruns.empty()) {
+        Panel_HelpMess->setText(overrunMessage(printed.overruns.front().second));
     }
     // A system printer that took the job returns no file; the PDF printer does unless the
     // operator declined to name one.

@@ -2,14 +2,11 @@
 
 #include <limits>
 
-#include "print/deferred_break_canvas.h"
 #include "print/order_slip.h"
 #include "print/pack_printer.h"
-#include "print/pack_printer_errors.h"
 #include "print/page_frame.h"
 #include "print/paper_kind.h"
 #include "print/print_job.h"
-#include "print/slip_page.h"
 #include "text/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,28 +26,10 @@ void requirePrintable(std::optional<PaperKind> paperKind, int firstNumber, std::
 
 }  // namespace
 
-bool drawOrderSlips(PageCanvas& canvas, const SlipFields& base, const std::vector<Order>& orders,
-                    int firstNumber, const BatchHooks& hooks,
-                    std::vector<std::pair<int, QStringList>>* overruns) {
-    DeferredBreakCanvas pages(canvas);
-    const int total = static_cast<int>(orders.size());
-    for (int k = 0; k < total; ++k) {
-        if (hooks.cancelRequested && hooks.cancelRequested()) {
-            return false;
-        }
-        // A layout that ends with a page break has already started the next page.
-        if (k > 0 && pages.heldBreaks() == 0) {
-            pages.Newpage();
-        }
-        QStringList texts = drawSlip(orderSlipFields(base, orders[k], firstNumber + k), pages);
-        if (overruns != nullptr && !texts.isEmpty()) {
-            overruns->emplace_back(k, std::move(texts));
-        }
-        if (hooks.progress) {
-            hooks.progress(k + 1, total);
-        }
-    }
-    return true;
+SlipList orderSlips(const SlipFields& base, const std::vector<Order>& orders, int firstNumber) {
+    return {static_cast<int>(orders.size()), [base, &orders, firstNumber](int k) {
+                return orderSlipFields(base, orders[std::size_t(k)], firstNumber + k);
+            }};
 }
 
 BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
@@ -65,31 +44,16 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
     const PrinterDpi dpi = printer.DPI();
     fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
     fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
-    try {
-        beginSlipJob(printer, base.paperKind, pdfSuggestion);
-    } catch (const EPackPrinterCanceled&) {
+    SlipsPrinted printed =
+        printSlips(printer, base.paperKind, orderSlips(fields, orders, firstNumber), hooks,
+                   pdfSuggestion, TrailingPage::LeftOut);
+    if (printed.canceled) {
         result.canceled = true;
         return result;
-    }
-    // Told only of a job that was printed.
-    std::vector<std::pair<int, QStringList>> overruns;
-    try {
-        if (!drawOrderSlips(printer.Canvas(), fields, orders, firstNumber, hooks, &overruns)) {
-            printer.Abort();
-            result.canceled = true;
-            return result;
-        }
-        printer.EndDoc(hooks.cancelRequested);
-    } catch (const EPackPrinterCanceled&) {
-        result.canceled = true;
-        return result;
-    } catch (...) {
-        printer.Abort();
-        throw;
     }
     result.pages = static_cast<int>(orders.size());
-    result.overruns = std::move(overruns);
-    result.pdfFile = printer.savedPdfFile();
+    result.overruns = std::move(printed.overruns);
+    result.pdfFile = printed.pdfFile;
     if (isDocumentKind(base.paperKind)) {
         result.lastNumber = firstNumber + result.pages - 1;
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "print/layout_holders.h"
+#include "print/slip_renderer.h"
 #include "print/paper_kind.h"
 #include "tests/support/recording_canvas.h"
 
@@ -93,7 +93,7 @@ struct Drawn {
 
 Drawn draw(const SlipFields& f) {
     RecordingCanvas canvas;
-    Prn_A53_Dot.SLIP_A53L_Prn(f, canvas);
+    SLIP_A53L_Prn(f, canvas);
     Drawn drawn{{}, canvas.Font()};
     for (const CanvasOp& op : canvas.ops) {
         if (op.kind == CanvasOp::Kind::Text) {
@@ -171,7 +171,7 @@ TEST(A5Slips, OtherPaperKindsDrawNothingAndBreakNoPage) {
     for (const QString& kind :
          {u""_s, paperKindTexts().at(0), paperKindTexts().at(5), u"納品書A5(横) "_s, u"領収証"_s}) {
         RecordingCanvas canvas;
-        Prn_A53_Dot.SLIP_A53L_Prn(fields(kind), canvas);
+        SLIP_A53L_Prn(fields(kind), canvas);
         EXPECT_TRUE(canvas.ops.empty()) << kind.toStdString();
         EXPECT_EQ(canvas.Font(), (CanvasFont{M, 11, Qt::black, R})) << kind.toStdString();
     }
@@ -180,7 +180,7 @@ TEST(A5Slips, OtherPaperKindsDrawNothingAndBreakNoPage) {
 TEST(A5Slips, ABoldStyleLeftOnTheCanvasIsSetBackForRegularRows) {
     RecordingCanvas canvas;
     canvas.Font().Style = B;
-    Prn_A53_Dot.SLIP_A53L_Prn(fields(kReceipt), canvas);
+    SLIP_A53L_Prn(fields(kReceipt), canvas);
     EXPECT_EQ(canvas.texts().front().font.Style, R);
 }
 
@@ -250,7 +250,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
 // The text drawn at a layout position of the slip.
 QString drawnAt(const SlipFields& f, int x, int y) {
     RecordingCanvas canvas;
-    Prn_A53_Dot.SLIP_A53L_Prn(f, canvas);
+    SLIP_A53L_Prn(f, canvas);
     for (const CanvasOp& op : canvas.texts()) {
         if (op.at == QPoint(dots(x) + kLeft, dots(y) + kTop)) {
             return op.text;

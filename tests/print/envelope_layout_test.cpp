@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "print/layout_holders.h"
 #include "print/paper_kind.h"
+#include "print/slip_renderer.h"
 #include "tests/support/recording_canvas.h"
 #include "text/app_error.h"
 
@@ -49,7 +49,7 @@ struct Drawn {
 
 Drawn draw(const SlipFields& f) {
     RecordingCanvas canvas;
-    Prn_d97_Dot.SLIP97_Prn(f, canvas);
+    SLIP97_Prn(f, canvas);
     Drawn drawn{{}, canvas.pages()};
     for (const CanvasOp& op : canvas.texts()) {
         EXPECT_EQ(op.font.Style, FontStyle::Regular);
@@ -266,7 +266,7 @@ TEST(EnvelopeLayouts, AtSixHundredDpiTheKaku2PostalCodeStandsAt1125And2498) {
 TEST(EnvelopeLayouts, OtherPaperKindsDrawNothing) {
     for (const QString& kind : {u""_s, u"納品書A5(横)"_s, u"領収証A5(横)"_s, u"角２封筒"_s}) {
         RecordingCanvas canvas;
-        Prn_d97_Dot.SLIP97_Prn(fields(kind), canvas);
+        SLIP97_Prn(fields(kind), canvas);
         EXPECT_TRUE(canvas.ops.empty()) << kind.toStdString();
     }
 }
@@ -275,8 +275,8 @@ TEST(EnvelopeLayouts, OffsetThatIsNoIntegerFailsBeforeAnythingIsDrawn) {
     SlipFields f = fields(paperKindTexts().at(0));
     f.frame.marginLeft = u"12px"_s;
     RecordingCanvas canvas;
-    EXPECT_THROW(Prn_d97_Dot.SLIP97_Prn(f, canvas), ConvertError);
-    EXPECT_THROW(Prn_A53_Dot.SLIP_A53L_Prn(f, canvas), ConvertError);
+    EXPECT_THROW(SLIP97_Prn(f, canvas), ConvertError);
+    EXPECT_THROW(SLIP_A53L_Prn(f, canvas), ConvertError);
     EXPECT_TRUE(canvas.ops.empty());
 }
 

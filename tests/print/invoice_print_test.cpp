@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/layout_holders.h"
 #include "print/page_frame.h"
 #include "print/print_job.h"
+#include "print/slip_renderer.h"
 #include "printer/system_pack_printer.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/recording_canvas.h"
@@ -180,8 +180,8 @@ TEST(InvoiceForm, OffLeavesThePlainLayoutsExactlyAsTheyWere) {
         withInvoiceData.invoice.items = {{u"品"_s, yen(1), yen(100), 8}};
         RecordingCanvas a;
         RecordingCanvas b;
-        Prn_A53_Dot.SLIP_A53L_Prn(plain, a);
-        Prn_A53_Dot.SLIP_A53L_Prn(withInvoiceData, b);
+        SLIP_A53L_Prn(plain, a);
+        SLIP_A53L_Prn(withInvoiceData, b);
         EXPECT_EQ(a.ops, b.ops) << kind.toStdString();
     }
 }

@@ -5,11 +5,10 @@
 #include <QPageLayout>
 #include <QRectF>
 
-#include "print/one_page_slip.h"
 #include "print/paper_kind.h"
 #include "print/paper_page.h"
 #include "print/pdf_file_name.h"
-#include "print/slip_page.h"
+#include "print/slip_renderer.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/recording_canvas.h"
 
@@ -140,8 +139,8 @@ TEST(OnePageSlip, LeavesOutTheClosingBreakAndCarriesTheCanvasFont) {
         RecordingCanvas one;
         whole.Font().Style = FontStyle::Bold;
         one.Font().Style = FontStyle::Bold;
-        drawSlip(fields, whole);
-        drawOnePageSlip(fields, one);
+        drawSlips(whole, oneSlip(fields), {}, TrailingPage::Kept);
+        drawSlips(one, oneSlip(fields));
         EXPECT_EQ(one.pages(), 1) << kind;
         EXPECT_EQ(whole.pages(), kind <= 2 || kind >= 6 ? 2 : 1) << kind;
         // Every text as the whole layout draws it, in the style the canvas had before.
