@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/destination.h"
+#include "text/destination.h"
 
 class QLineEdit;
 

@@ -13,10 +13,8 @@
 #include "app/prompter.h"
 #include "app/transfer_undo_point.h"
 #include "app/url_opener.h"
-#include "import/destination.h"
 #include "import/order.h"
 #include "print/paper_kind.h"
-#include "shop_files/address_record.h"
 #include "shop_files/paper_setup.h"
 
 class DatePicker;
@@ -346,9 +344,7 @@ private:
     void setDesignedSize();
 
     QString settingsPath() const;
-    AddressRecord senderRecord() const;
     PrinterSetupDialog& printerSetup();
-    void showSender(const AddressRecord& sender);
     void connectTransferHandlers();
     void connectLinkHandlers();
     void connectKeyHandlers();

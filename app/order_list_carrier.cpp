@@ -89,9 +89,8 @@ void OrderListWindow::exportClick() {
     }
 
     const ExportLayout layout = exportLayoutNamed(chosen.format);
-    const AddressRecord sender = readSenderFile(folderFile(senderFileName(chosen.senderTab)));
     ExportContext context;
-    context.sender = {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+    context.sender = readSenderFile(folderFile(senderFileName(chosen.senderTab)));
     context.shipDate = dialog.shipDate();
     context.slipType = chosen.slipType;
     context.billingCode = chosen.billingCode;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "import/destination.h"
 #include "import/order_csv/column_mapping.h"
+#include "text/destination.h"
 
 class OrderListHost;
 class OrderListModel;

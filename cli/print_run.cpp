@@ -60,8 +60,7 @@ Destination senderBlock(const PrintOptions& options, const QString& folder) {
     }
     const int tab = options.sender.value_or(1) - 1;
     try {
-        const AddressRecord sender = readSenderFile(fileInFolder(folder, senderFileName(tab)));
-        return {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+        return readSenderFile(fileInFolder(folder, senderFileName(tab)));
     } catch (const AppError& error) {
         throw AppError(error.message() +
                        u"\nご依頼主を印刷しないときは --no-sender を指定してください"_s);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "import/destination.h"
 #include "print/invoice_tax.h"
 #include "print/paper_kind.h"
+#include "text/destination.h"
 
 /// The printer values the window carries as text for the layouts.
 struct FrameTexts {
