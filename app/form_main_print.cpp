@@ -23,8 +23,8 @@ SlipFields slipFieldsOf(const TForm_Main& form) {
     const QLocale locale = QLocale::system();
     SlipFields fields;
     fields.paperKind = form.chosenPaperKind();
-    fields.frame = {form.Label_dpix->text(), form.Label_dpiy->text(), form.Label_Prn_Top->text(),
-                    form.Label_Prn_Left->text()};
+    fields.frame.marginTop = form.Label_Prn_Top->text();
+    fields.frame.marginLeft = form.Label_Prn_Left->text();
     fields.destination = form.destinationEdits().texts();
     fields.sender = form.senderEdits().texts();
     fields.printSender = form.CheckBox_My->isChecked();
@@ -59,11 +59,11 @@ void TForm_Main::SpeedButton_F11Click() {
     requireRegistrationNumber();
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    const PrinterDpi dpi = printer.DPI();
-    const int scale = printer.Scale();
-    Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
-    Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    const SlipFields fields = slipFieldsOf(*this);
+    const PrinterDpi resolution = effectiveResolution(printer.DPI(), printer.Scale());
+    Label_dpix->setText(QString::number(resolution.x));
+    Label_dpiy->setText(QString::number(resolution.y));
+    SlipFields fields = slipFieldsOf(*this);
+    fields.frame.resolution = resolution;
     tellRevenueStamp(fields);
     const SlipsPrinted printed = printSlip(printer, fields, pdfSuggestion());
     if (!printed.pdfFile.isEmpty()) {

@@ -41,9 +41,7 @@ BatchResult printOrders(TPackPrinter& printer, const SlipFields& base,
         return result;
     }
     SlipFields fields = base;
-    const PrinterDpi dpi = printer.DPI();
-    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
-    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+    fields.frame.resolution = effectiveResolution(printer.DPI(), printer.Scale());
     SlipsPrinted printed =
         printSlips(printer, base.paperKind, orderSlips(fields, orders, firstNumber), hooks,
                    pdfSuggestion, TrailingPage::LeftOut);

@@ -7,14 +7,15 @@
 
 #include "print/invoice_tax.h"
 #include "print/paper_kind.h"
+#include "print/printer_dpi.h"
 #include "text/destination.h"
 
-/// The printer values the window carries as text for the layouts.
-struct FrameTexts {
-    /// The effective resolution in x and y, as decimal text.
-    QString dpiX;
-    QString dpiY;
-    /// The registered top and left print offsets in printer dots; empty counts as 0.
+/// What the page frame is made of: the printer's resolution and the registered offsets.
+struct FrameSettings {
+    /// The effective resolution: the printer's, divided by its scaling (effectiveResolution).
+    PrinterDpi resolution;
+    /// The registered top and left print offsets in printer dots, as registered; empty counts
+    /// as 0.
     QString marginTop;
     QString marginLeft;
 };
@@ -68,7 +69,7 @@ struct NumberFormat {
 struct SlipFields {
     /// The chosen paper kind; none when no entry is chosen.
     std::optional<PaperKind> paperKind;
-    FrameTexts frame;
+    FrameSettings frame;
     Destination destination;
     Destination sender;
     /// False when the sender block is switched off; only envelopes and postcards heed it.

@@ -72,7 +72,7 @@ std::vector<Op> sequence(std::initializer_list<std::vector<Op>> parts) {
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
     f.paperKind = paperKindOfText(paperKind);
-    f.frame = {u"300"_s, u"300"_s, QString::number(kTop), QString::number(kLeft)};
+    f.frame = {{300, 300}, QString::number(kTop), QString::number(kLeft)};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎  "_s,
                      u"03-1111-2222"_s};
     f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,

@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
     f.paperKind = paperKindOfText(paperKind);
-    f.frame = {u"160"_s, u"160"_s, {}, {}};
+    f.frame = {{160, 160}, {}, {}};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎 "_s,
                      u"03-1111-2222"_s};
     f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
@@ -259,7 +259,7 @@ TEST(EnvelopeLayouts, OffsetsShiftEveryRowAndMayGoNegative) {
 
 TEST(EnvelopeLayouts, AtSixHundredDpiTheKaku2PostalCodeStandsAt1125And2498) {
     SlipFields f = fields(paperKindTexts().at(0));
-    f.frame.dpiX = f.frame.dpiY = u"600"_s;
+    f.frame.resolution = {600, 600};
     EXPECT_EQ(draw(f).rows.front(), (Row{u"100-0001"_s, L, 11, 1125, 2498}));
 }
 

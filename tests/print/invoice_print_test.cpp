@@ -34,9 +34,7 @@ protected:
     SlipFields fields(const QString& paperKind) {
         SlipFields f;
         f.paperKind = paperKindOfText(paperKind);
-        f.frame = {QString::number(effectiveResolution(printer.DPI().x, printer.Scale())),
-                   QString::number(effectiveResolution(printer.DPI().y, printer.Scale())), u"0"_s,
-                   u"0"_s};
+        f.frame = {effectiveResolution(printer.DPI(), printer.Scale()), u"0"_s, u"0"_s};
         f.destination.name = u"山田太郎"_s;
         f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                     u"06-3333-4444"_s};
@@ -173,7 +171,7 @@ TEST(InvoiceForm, OffLeavesThePlainLayoutsExactlyAsTheyWere) {
     for (const QString& kind : {u"納品書A5(横)"_s, u"領収証A5(横)"_s}) {
         SlipFields plain;
         plain.paperKind = paperKindOfText(kind);
-        plain.frame = {u"300"_s, u"300"_s, u"0"_s, u"0"_s};
+        plain.frame = {{300, 300}, u"0"_s, u"0"_s};
         plain.destination.name = u"山田"_s;
         SlipFields withInvoiceData = plain;
         withInvoiceData.invoice.registrationNumber = u"T7120001168421"_s;

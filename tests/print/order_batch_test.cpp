@@ -31,7 +31,7 @@ constexpr int kLeft = -13;
 SlipFields baseFields(int paperKind) {
     SlipFields base;
     base.paperKind = paperKindAt(paperKind);
-    base.frame = {u"600"_s, u"600"_s, QString::number(kTop), QString::number(kLeft)};
+    base.frame = {{600, 600}, QString::number(kTop), QString::number(kLeft)};
     base.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                    u"06-3333-4444"_s};
     base.deliveryNote.issueDate = u"2026/12/16"_s;

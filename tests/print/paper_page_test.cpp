@@ -133,7 +133,7 @@ TEST(OnePageSlip, LeavesOutTheClosingBreakAndCarriesTheCanvasFont) {
     for (int kind = 0; kind < 8; ++kind) {
         SlipFields fields;
         fields.paperKind = paperKindAt(kind);
-        fields.frame = {u"600"_s, u"600"_s, u"10"_s, u"-5"_s};
+        fields.frame = {{600, 600}, u"10"_s, u"-5"_s};
         fields.destination.name = u"山田太郎"_s;
         RecordingCanvas whole;
         RecordingCanvas one;
