@@ -146,7 +146,8 @@ public:
     /// Fills the destination fields as a transfer does, after recording where "元に戻す" goes
     /// back to; the focus goes to the postal code.
     void putDestination(const Destination& destination);
-    // Puts back the destination fields, the warnings and the paste box of before the transfer.
+    // Puts back what the last transfer or chosen order changed: the destination fields, the
+    // warnings, the paste and wrapping boxes, and the items and amounts an order replaced.
     void BitBtn_UndoClick();
 
     // The postal-code dictionary in the window (form_main_postal.cpp).
