@@ -162,6 +162,14 @@ void TForm_Main::setDesignedSize() {
     setFixedSize(kClientSize);
 }
 
+AddressEdits TForm_Main::destinationEdits() const {
+    return {Edit_Zip, Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel};
+}
+
+AddressEdits TForm_Main::senderEdits() const {
+    return {Edit_MyZip, Edit_MyADD1, Edit_MyADD2, Edit_My, Edit_MyTEL};
+}
+
 void TForm_Main::Edit_Cls() {
     Label_Warning->clear();
     for (LimitedLineEdit* edit : {Edit_Zip, Edit_Add1, Edit_Add2, Edit_Custo1, Edit_tel}) {

@@ -7,13 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/address_edits.h"
 #include "app/guarded.h"
+#include "app/order_list_host.h"
 #include "app/prompter.h"
 #include "app/transfer_undo_point.h"
 #include "app/url_opener.h"
-#include "import/destination.h"
 #include "import/order.h"
-#include "shop_files/address_record.h"
+#include "print/paper_kind.h"
 #include "shop_files/paper_setup.h"
 
 class DatePicker;
@@ -46,7 +47,7 @@ struct SlipFields;
 
 /// The one working window. Its controls carry the names the rest of the program knows them by;
 /// handlers read and write the controls' texts directly.
-class TForm_Main : public QWidget {
+class TForm_Main : public QWidget, private OrderListHost {
     Q_OBJECT
 
 public:
@@ -56,7 +57,7 @@ public:
                         QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    Prompter& prompter() const { return *prompter_; }
+    Prompter& prompter() const override { return *prompter_; }
     /// Who opens the help page and the support mail; the desktop's programs unless set.
     void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
     /// The folder of the settings, sender and registration files; the working folder at the
@@ -80,14 +81,6 @@ public:
 
     // The order list (form_main_order_list.cpp): F9 and "一括印刷" open it, one at a time.
     void SpeedButton_F9Click();
-    /// Prints the orders as one job on the chosen paper kind's printer with its offsets and the
-    /// sender, the document numbers from the shown one on; the field then shows the next.
-    BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks);
-    /// The question before printing count orders: the paper kind, the count and the printer.
-    QString orderListQuestion(qsizetype count);
-    /// Shows the orders' pages as printOrderList would print them; true when the operator
-    /// asked to print.
-    bool previewOrderList(const std::vector<Order>& orders, QWidget* parent);
 
     // Settings file (form_main_settings.cpp).
     void ReadSettings(const QString& path);
@@ -120,6 +113,10 @@ public:
     // Delivery-note and receipt fields (form_main_documents.cpp).
     // The operator chose a paper kind: its printer, its group and its document number.
     void ComboBox_SELChange();
+    /// The kind chosen in the paper-kind list; none when no entry is chosen.
+    std::optional<PaperKind> chosenPaperKind() const;
+    /// The number field of the chosen paper kind's document; null for the kinds without one.
+    TNumEdit* documentNumberField() const;
     // Recomputes the delivery note's amount and total.
     void NumEdit_Change();
     // Keys of the quantity and the receipt amount; true when the key was consumed.
@@ -149,7 +146,8 @@ public:
     /// Fills the destination fields as a transfer does, after recording where "元に戻す" goes
     /// back to; the focus goes to the postal code.
     void putDestination(const Destination& destination);
-    // Puts back the destination fields, the warnings and the paste box of before the transfer.
+    // Puts back what the last transfer or chosen order changed: the destination fields, the
+    // warnings, the paste and wrapping boxes, and the items and amounts an order replaced.
     void BitBtn_UndoClick();
 
     // The postal-code dictionary in the window (form_main_postal.cpp).
@@ -199,9 +197,10 @@ public:
 
     // Paste box.
     QPlainTextEdit* Memo1 = nullptr;
-    /// The wrapping box of the transfer, never seen: it keeps the lines the last transfer packed,
-    /// which an undo of the transfer puts back. Made on first use, since its face and size load
-    /// a font of their own.
+    /// The wrapping box of the transfer, never seen: it keeps the lines the last plain transfer
+    /// packed (the order-mail reader leaves it as it was), which an undo of the transfer puts
+    /// back. The rows are measured by WrapBoxMeasure, not by this box. Made on first use, since
+    /// its face and size load a font of their own.
     QPlainTextEdit* Memo2();
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn_1 = nullptr;
@@ -235,6 +234,10 @@ public:
     LimitedLineEdit* Edit_My = nullptr;
     LimitedLineEdit* Edit_MyTEL = nullptr;
     QPushButton* BitBtn_My = nullptr;
+
+    /// The destination's five edits, and the sender's.
+    AddressEdits destinationEdits() const;
+    AddressEdits senderEdits() const;
 
     // Items and printing.
     QLabel* Label_Font2 = nullptr;
@@ -321,7 +324,6 @@ private:
     std::vector<InvoiceItem> invoiceItems() const;
     // The invoice form's amount and total: the item lines' amounts added, then the shipping.
     void computeInvoiceAmounts();
-    bool isA5Kind() const;
     // The revenue stamp a receipt about to print in the invoice form needs, told on the
     // guidance line and in the receipt group's tip where it is above the first bracket's.
     void tellRevenueStamp(const SlipFields& fields);
@@ -343,9 +345,7 @@ private:
     void setDesignedSize();
 
     QString settingsPath() const;
-    AddressRecord senderRecord() const;
     PrinterSetupDialog& printerSetup();
-    void showSender(const AddressRecord& sender);
     void connectTransferHandlers();
     void connectLinkHandlers();
     void connectKeyHandlers();
@@ -355,6 +355,12 @@ private:
     // A function button beyond F2 and F11 (F9, F12): its caption and hint, enabled.
     void showFunctionButton(int key, const QString& caption, const QString& hint);
     void connectOrderListHandlers();
+    // What the order list asks of the window (OrderListHost): the chosen paper kind's printer,
+    // offsets and sender, and the document number field.
+    QString shopFolder() const override;
+    QString orderListQuestion(qsizetype count) override;
+    BatchResult printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) override;
+    bool previewOrderList(const std::vector<Order>& orders, QWidget* parent) override;
     // A row chosen in the order list fills the destination fields as a transfer does, and its
     // items and amounts where the order has them; 元に戻す takes it back.
     void showChosenOrder(const Order& order);

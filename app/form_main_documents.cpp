@@ -57,11 +57,11 @@ void TForm_Main::ComboBox_SELChange() {
     SpeedButton_PrnIdGetClick();
     GroupBox_2->hide();
     GroupBox_3->hide();
-    const QString kind = ComboBox_SEL->currentText();
-    const QStringList kinds = paperKindTexts();
-    for (auto [kindIndex, number, group] : {std::tuple{6, NumEdit_ASlipno, GroupBox_2},
-                                            std::tuple{7, NumEdit_ASlipno_31, GroupBox_3}}) {
-        if (kind == kinds.at(kindIndex)) {
+    const std::optional<PaperKind> kind = chosenPaperKind();
+    for (auto [layout, number, group] :
+         {std::tuple{SlipLayout::DeliveryNote, NumEdit_ASlipno, GroupBox_2},
+          std::tuple{SlipLayout::Receipt, NumEdit_ASlipno_31, GroupBox_3}}) {
+        if (kind && slipLayoutOf(*kind) == layout) {
             // The invoice form advances the number when a document prints instead, so that no
             // two documents carry the same one.
             if (!invoiceFormOn()) {
@@ -73,6 +73,18 @@ void TForm_Main::ComboBox_SELChange() {
         }
     }
     showInvoiceForm();
+}
+
+std::optional<PaperKind> TForm_Main::chosenPaperKind() const {
+    return paperKindAt(ComboBox_SEL->currentIndex());
+}
+
+TNumEdit* TForm_Main::documentNumberField() const {
+    const std::optional<PaperKind> kind = chosenPaperKind();
+    if (!isDocumentKind(kind)) {
+        return nullptr;
+    }
+    return slipLayoutOf(*kind) == SlipLayout::DeliveryNote ? NumEdit_ASlipno : NumEdit_ASlipno_31;
 }
 
 void TForm_Main::NumEdit_Change() {

@@ -128,7 +128,7 @@ void TForm_Main::CheckBox_InvoiceClick() {
 
 void TForm_Main::showInvoiceForm() {
     const bool on = invoiceFormOn();
-    const bool lines = on && isA5Kind();
+    const bool lines = on && isDocumentKind(chosenPaperKind());
     const std::array<LimitedLineEdit*, 3> items{Edit_G1, Edit_G2, Edit_G3};
     for (std::size_t k = 0; k < items.size(); ++k) {
         items[k]->resize(lines ? kInvoiceItemWidth : kItemWidth, items[k]->height());
@@ -193,7 +193,7 @@ InvoiceValues TForm_Main::invoiceValues() const {
 }
 
 void TForm_Main::requireRegistrationNumber() const {
-    if (!invoiceFormOn() || !isA5Kind()) {
+    if (!invoiceFormOn() || !isDocumentKind(chosenPaperKind())) {
         return;
     }
     const QString typed = Edit_MyRegNo->text();
@@ -206,21 +206,11 @@ void TForm_Main::requireRegistrationNumber() const {
     }
 }
 
-bool TForm_Main::isA5Kind() const {
-    const QStringList kinds = paperKindTexts();
-    const QString kind = ComboBox_SEL->currentText();
-    return kind == kinds.at(6) || kind == kinds.at(7);
-}
-
 void TForm_Main::invoicePrinted() {
     if (!invoiceFormOn()) {
         return;
     }
-    const QStringList kinds = paperKindTexts();
-    const QString kind = ComboBox_SEL->currentText();
-    TNumEdit* number = kind == kinds.at(6)   ? NumEdit_ASlipno
-                       : kind == kinds.at(7) ? NumEdit_ASlipno_31
-                                             : nullptr;
+    TNumEdit* number = documentNumberField();
     if (number == nullptr) {
         return;
     }
@@ -228,7 +218,7 @@ void TForm_Main::invoicePrinted() {
 }
 
 void TForm_Main::tellRevenueStamp(const SlipFields& fields) {
-    if (!fields.invoice.on || fields.paperKind != paperKindTexts().at(7)) {
+    if (!fields.invoice.on || fields.paperKind != PaperKind::Receipt) {
         return;
     }
     const InvoiceTotals totals = receiptInvoiceTotals(fields);

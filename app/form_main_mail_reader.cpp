@@ -71,11 +71,7 @@ void TForm_Main::putDestination(const Destination& destination) {
 
 void TForm_Main::recordUndoPoint() {
     undoPoint_ = TransferUndoPoint{
-        .fields = {.zip = Edit_Zip->text(),
-                   .add1 = Edit_Add1->text(),
-                   .add2 = Edit_Add2->text(),
-                   .name = Edit_Custo1->text(),
-                   .tel = Edit_tel->text()},
+        .fields = destinationEdits().texts(),
         .warning = Label_Warning->text(),
         .postalWarning = Label_PostalWarning->text(),
         .pasteBox = pasteBoxText(*Memo1),
@@ -96,11 +92,7 @@ void TForm_Main::BitBtn_UndoClick() {
     }
     const TransferUndoPoint before = *std::exchange(undoPoint_, std::nullopt);
     BitBtn_Undo->setEnabled(false);
-    Edit_Zip->setText(before.fields.zip);
-    Edit_Add1->setText(before.fields.add1);
-    Edit_Add2->setText(before.fields.add2);
-    Edit_Custo1->setText(before.fields.name);
-    Edit_tel->setText(before.fields.tel);
+    destinationEdits().show(before.fields);
     // The fields' changes clear the postal warning: the warnings come back after them.
     Label_Warning->setText(before.warning);
     Label_PostalWarning->setText(before.postalWarning);

@@ -1,6 +1,5 @@
 // The order list: F9 and its button open it; it prints through this window's printer, paper
 // kind, sender and document numbers.
-#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QToolButton>
@@ -24,21 +23,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The document number field of the chosen paper kind; none for the kinds that print no number.
-TNumEdit* numberField(const TForm_Main& form) {
-    const QStringList kinds = paperKindTexts();
-    const QString kind = form.ComboBox_SEL->currentText();
-    if (kind == kinds.at(6)) {
-        return form.NumEdit_ASlipno;
-    }
-    if (kind == kinds.at(7)) {
-        return form.NumEdit_ASlipno_31;
-    }
-    return nullptr;
-}
-
 int firstNumber(const TForm_Main& form) {
-    const TNumEdit* field = numberField(form);
+    const TNumEdit* field = form.documentNumberField();
     return field != nullptr ? StrToIntOrZero(field->Text()) : 1;
 }
 
@@ -51,7 +37,7 @@ void TForm_Main::connectOrderListHandlers() {
 
 void TForm_Main::SpeedButton_F9Click() {
     if (orderList_ == nullptr) {
-        orderList_ = new OrderListWindow(*this);
+        orderList_ = new OrderListWindow(*this, this);
         connect(orderList_, &OrderListWindow::orderChosen, this, &TForm_Main::showChosenOrder);
     }
     orderList_->show();
@@ -110,10 +96,14 @@ void TForm_Main::showGoods(const GoodsFields& goods) {
     NumEdit_12->setText(goods.total);
 }
 
+QString TForm_Main::shopFolder() const {
+    return Label_CurrentDir->text();
+}
+
 BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const BatchHooks& hooks) {
     requireRegistrationNumber();
     applyPendingPrinter();
-    TNumEdit* number = numberField(*this);
+    TNumEdit* number = documentNumberField();
     const BatchResult result =
         printOrders(Printer(), slipFieldsOf(*this), orders, firstNumber(*this), hooks,
                     batchPdfSuggestion(orders.size()));
@@ -129,7 +119,7 @@ BatchResult TForm_Main::printOrderList(const std::vector<Order>& orders, const B
 QString TForm_Main::orderListQuestion(qsizetype count) {
     applyPendingPrinter();
     const TPackPrinter& printer = Printer();
-    return u"%1 %2件を「%3」で印刷しますか?"_s.arg(ComboBox_SEL->currentText())
+    return u"%1 %2件を「%3」で印刷しますか?"_s.arg(paperKindText(chosenPaperKind()))
         .arg(count)
         .arg(printer.PrinterNames().value(printer.Index()));
 }

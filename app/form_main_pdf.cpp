@@ -1,5 +1,4 @@
 // The PDF printer's file: the name and folder its save dialog starts at, and where it went.
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -15,13 +14,13 @@ using namespace Qt::Literals::StringLiterals;
 
 QString TForm_Main::pdfSuggestion() const {
     const QString folder = rememberedPdfFolder(IniFile(settingsPath()), QDir::currentPath());
-    return QDir(folder).filePath(
-        slipPdfFileName(ComboBox_SEL->currentText(), Edit_Custo1->text(), QDate::currentDate()));
+    return QDir(folder).filePath(slipPdfFileName(paperKindText(chosenPaperKind()),
+                                                 Edit_Custo1->text(), QDate::currentDate()));
 }
 
 QString TForm_Main::batchPdfSuggestion(std::size_t orderCount) const {
     const QString folder = rememberedPdfFolder(IniFile(settingsPath()), QDir::currentPath());
-    return QDir(folder).filePath(slipPdfFileName(ComboBox_SEL->currentText(),
+    return QDir(folder).filePath(slipPdfFileName(paperKindText(chosenPaperKind()),
                                                  u"%1件"_s.arg(orderCount), QDate::currentDate()));
 }
 

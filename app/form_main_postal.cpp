@@ -99,8 +99,7 @@ void TForm_Main::checkPostalAgreement() {
         return;
     }
     // The same check as the order list's, so that the two never disagree about an address.
-    const QString warning =
-        postalDisagreement({Edit_Zip->text(), Edit_Add1->text(), Edit_Add2->text(), {}, {}});
+    const QString warning = postalDisagreement(destinationEdits().texts());
     Label_PostalWarning->setText(warning);
     // A long meaning runs past the window's edge; the tip shows it whole.
     Label_PostalWarning->setToolTip(warning);

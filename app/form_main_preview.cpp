@@ -20,9 +20,7 @@ SlipFields TForm_Main::previewFields(const TPackPrinter& printer) const {
     // The resolution the print command would store, without storing it: the window changes only
     // when the operator goes on to print.
     SlipFields fields = slipFieldsOf(*this);
-    const PrinterDpi dpi = printer.DPI();
-    fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
-    fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+    fields.frame.resolution = effectiveResolution(printer.DPI(), printer.Scale());
     return fields;
 }
 

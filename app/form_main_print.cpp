@@ -1,6 +1,5 @@
 // The print command: one slip of the chosen paper kind on the current printer.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
@@ -23,13 +22,11 @@ using namespace Qt::Literals::StringLiterals;
 SlipFields slipFieldsOf(const TForm_Main& form) {
     const QLocale locale = QLocale::system();
     SlipFields fields;
-    fields.paperKind = form.ComboBox_SEL->currentText();
-    fields.frame = {form.Label_dpix->text(), form.Label_dpiy->text(), form.Label_Prn_Top->text(),
-                    form.Label_Prn_Left->text()};
-    fields.destination = {form.Edit_Zip->text(), form.Edit_Add1->text(), form.Edit_Add2->text(),
-                          form.Edit_Custo1->text(), form.Edit_tel->text()};
-    fields.sender = {form.Edit_MyZip->text(), form.Edit_MyADD1->text(), form.Edit_MyADD2->text(),
-                     form.Edit_My->text(), form.Edit_MyTEL->text()};
+    fields.paperKind = form.chosenPaperKind();
+    fields.frame.marginTop = form.Label_Prn_Top->text();
+    fields.frame.marginLeft = form.Label_Prn_Left->text();
+    fields.destination = form.destinationEdits().texts();
+    fields.sender = form.senderEdits().texts();
     fields.printSender = form.CheckBox_My->isChecked();
     fields.items = {form.Edit_G1->text(), form.Edit_G2->text(), form.Edit_G3->text()};
     const auto shortDate = [&locale](const QDate& date) {
@@ -62,19 +59,19 @@ void TForm_Main::SpeedButton_F11Click() {
     requireRegistrationNumber();
     applyPendingPrinter();
     TPackPrinter& printer = Printer();
-    const PrinterDpi dpi = printer.DPI();
-    const int scale = printer.Scale();
-    Label_dpix->setText(QString::number(effectiveResolution(dpi.x, scale)));
-    Label_dpiy->setText(QString::number(effectiveResolution(dpi.y, scale)));
-    const SlipFields fields = slipFieldsOf(*this);
+    const PrinterDpi resolution = effectiveResolution(printer.DPI(), printer.Scale());
+    Label_dpix->setText(QString::number(resolution.x));
+    Label_dpiy->setText(QString::number(resolution.y));
+    SlipFields fields = slipFieldsOf(*this);
+    fields.frame.resolution = resolution;
     tellRevenueStamp(fields);
-    const SlipPrinted printed = printSlip(printer, fields, pdfSuggestion());
+    const SlipsPrinted printed = printSlip(printer, fields, pdfSuggestion());
     if (!printed.pdfFile.isEmpty()) {
         pdfSaved(printed.pdfFile);
     }
     // A text that ran off the paper matters more than where the file went.
-    if (!printed.overruns.isEmpty()) {
-        Panel_HelpMess->setText(overrunMessage(printed.overruns));
+    if (!printed.overruns.empty()) {
+        Panel_HelpMess->setText(overrunMessage(printed.overruns.front().second));
     }
     // A system printer that took the job returns no file; the PDF printer does unless the
     // operator declined to name one.

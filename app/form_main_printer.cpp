@@ -71,7 +71,7 @@ PrinterSetupDialog& TForm_Main::printerSetup() {
 
 PrintPositionTarget TForm_Main::printPositionTarget() const {
     return {.folder = Label_CurrentDir->text(),
-            .paperKind = ComboBox_SEL->currentText(),
+            .paperKind = paperKindText(chosenPaperKind()),
             .printer = ComboBox1->currentText(),
             .printerNumber = Label_PrinterIndex->text(),
             .offsets = {.top = Label_Prn_Top->text(), .left = Label_Prn_Left->text()}};
@@ -79,7 +79,7 @@ PrintPositionTarget TForm_Main::printPositionTarget() const {
 
 void TForm_Main::SpeedButton_PrnIdGetClick() {
     const IniDocument file = IniFile(registrationPath(Label_CurrentDir->text())).read();
-    const QString kind = ComboBox_SEL->currentText();
+    const QString kind = paperKindText(chosenPaperKind());
     const PrinterRegistration registration = readPrinterRegistration(file, kind);
     Label_PrinterIndex->setText(registration.printerNumber);
     Label_Prn_Top->setText(registration.top);
@@ -108,7 +108,7 @@ void TForm_Main::SpeedButton_PRNSETClick() {
         printer.setIndex(0);
         return;
     }
-    fitPdfPageToPaper(printer, ComboBox_SEL->currentText());
+    fitPdfPageToPaper(printer, chosenPaperKind());
     showList(ComboBox1, printer.PrinterNames(), printer.Index());
     if (registeredPaper) {
         applyRegisteredPaper(*registeredPaper);
@@ -138,8 +138,8 @@ void TForm_Main::applyRegisteredPaper(const PaperSetup& registered) {
         return;  // a printer that has just gone shows as the group's lines say
     }
     if (notOffered != PaperSetup{}) {
-        prompter_->notify(
-            notOfferedMessage(ComboBox_SEL->currentText(), ComboBox1->currentText(), notOffered));
+        prompter_->notify(notOfferedMessage(paperKindText(chosenPaperKind()),
+                                            ComboBox1->currentText(), notOffered));
     }
 }
 
@@ -153,7 +153,7 @@ void TForm_Main::BitBtn_PrnSetClick() {
     Label_PrinterIndex->setText(QString::number(printer.Index()));
     SpeedButton_PRNSETClick();
     const IniFile file(registrationPath(Label_CurrentDir->text()));
-    const QString kind = ComboBox_SEL->currentText();
+    const QString kind = paperKindText(chosenPaperKind());
     writePrinterRegistration(file, kind, ComboBox1->currentText(),
                              {.printerNumber = Label_PrinterIndex->text(),
                               .top = Label_Prn_Top->text(),

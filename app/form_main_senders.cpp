@@ -27,22 +27,6 @@ void TForm_Main::connectSenderHandlers() {
     connect(CheckBox_Date_1, &QCheckBox::toggled, this, guarded(&TForm_Main::CheckBox_MyClick));
 }
 
-AddressRecord TForm_Main::senderRecord() const {
-    return {.zip = Edit_MyZip->text(),
-            .address1 = Edit_MyADD1->text(),
-            .address2 = Edit_MyADD2->text(),
-            .name = Edit_My->text(),
-            .tel = Edit_MyTEL->text()};
-}
-
-void TForm_Main::showSender(const AddressRecord& sender) {
-    Edit_MyZip->setText(sender.zip);
-    Edit_MyADD1->setText(sender.address1);
-    Edit_MyADD2->setText(sender.address2);
-    Edit_My->setText(sender.name);
-    Edit_MyTEL->setText(sender.tel);
-}
-
 void TForm_Main::BitBtn_MyClick() {
     if (!prompter_->ask(u"ご依頼主を登録しますか?"_s)) {
         Edit_MyZip->setFocus();
@@ -52,7 +36,7 @@ void TForm_Main::BitBtn_MyClick() {
         return;
     }
     const QString name = senderFileName(PageControl_My->currentIndex());
-    writeSenderFile(fileInFolder(Label_CurrentDir->text(), name), senderRecord());
+    writeSenderFile(fileInFolder(Label_CurrentDir->text(), name), senderEdits().texts());
     prompter_->notify(u"ご依頼主を登録しました"_s);
     Panel_HelpMess->setText(u"    "_s);
     Edit_MyZip->setFocus();
@@ -65,7 +49,7 @@ void TForm_Main::PageControl_MyChange() {
 
 void TForm_Main::SpeedButton_readMyClick() {
     const QString name = senderFileName(PageControl_My->currentIndex());
-    showSender(readSenderFile(fileInFolder(Label_CurrentDir->text(), name)));
+    senderEdits().show(readSenderFile(fileInFolder(Label_CurrentDir->text(), name)));
 }
 
 void TForm_Main::CheckBox_MyClick() {

@@ -35,12 +35,8 @@ void TForm_Main::ReadSettings(const QString& path) {
     chooseEntry(ComboBox_FontSize, settings.addressFont);
     Label_Prn_Top->setText(QString::number(settings.printTop));
     Label_Prn_Left->setText(QString::number(settings.printLeft));
-    showSender(settings.sender);
-    Edit_Zip->setText(settings.destination.zip);
-    Edit_Add1->setText(settings.destination.address1);
-    Edit_Add2->setText(settings.destination.address2);
-    Edit_Custo1->setText(settings.destination.name);
-    Edit_tel->setText(settings.destination.tel);
+    senderEdits().show(settings.sender);
+    destinationEdits().show(settings.destination);
     Edit_G1->setText(settings.items[0]);
     Edit_G2->setText(settings.items[1]);
     Edit_G3->setText(settings.items[2]);
@@ -62,13 +58,9 @@ void TForm_Main::ReadSettings(const QString& path) {
 void TForm_Main::FormDestroy() {
     MainSettings settings;
     settings.addressFont = ComboBox_FontSize->currentIndex();
-    settings.destination = {.zip = Edit_Zip->text(),
-                            .address1 = Edit_Add1->text(),
-                            .address2 = Edit_Add2->text(),
-                            .name = Edit_Custo1->text(),
-                            .tel = Edit_tel->text()};
+    settings.destination = destinationEdits().texts();
     settings.items = {Edit_G1->text(), Edit_G2->text(), Edit_G3->text()};
-    settings.sender = senderRecord();
+    settings.sender = senderEdits().texts();
     settings.paperKind = ComboBox_SEL->currentIndex();
     settings.slipNumber = NumEdit_ASlipno->Text();
     settings.quantity = NumEdit_1->Text();

@@ -68,11 +68,7 @@ void TForm_Main::BitBtn_1Click() {
 
 void TForm_Main::fillDestination(const Destination& destination) {
     Edit_Cls();
-    Edit_Zip->setText(destination.zip);
-    Edit_Add1->setText(destination.add1);
-    Edit_Add2->setText(destination.add2);
-    Edit_Custo1->setText(destination.name);
-    Edit_tel->setText(destination.tel);
+    destinationEdits().show(destination);
     Edit_Zip->setFocus();
     checkPostalAgreement();
 }

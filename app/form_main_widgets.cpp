@@ -155,7 +155,7 @@ void TForm_Main::createPasteBox() {
 
 QPlainTextEdit* TForm_Main::Memo2() {
     if (wrapBox_ == nullptr) {
-        // Measured as the transfer measures its rows (wrap_box_measure.h).
+        // The box the transfer measures its rows for (wrap_box_measure.h); it only keeps them.
         wrapBox_ = place<QPlainTextEdit>(Panel3, "Memo2", QRect(0, 0, kWrapBoxWidth, 100));
         wrapBox_->hide();
         wrapBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

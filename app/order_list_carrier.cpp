@@ -6,8 +6,9 @@
 #include <QFileInfo>
 
 #include "app/carrier_export_dialog.h"
-#include "app/form_main.h"
+#include "app/order_list_host.h"
 #include "app/order_list_window.h"
+#include "app/prompter.h"
 #include "carrier/carrier_export.h"
 #include "carrier/carrier_settings.h"
 #include "carrier/tracking_file.h"
@@ -66,7 +67,7 @@ QStringList OrderListWindow::senderNames() const {
 void OrderListWindow::exportClick() {
     const QList<int> rows = model_->checkedRows();
     if (rows.isEmpty()) {
-        form_.prompter().notify(u"書き出す注文にチェックを付けてください"_s);
+        host_.prompter().notify(u"書き出す注文にチェックを付けてください"_s);
         return;
     }
     const IniFile settingsFile(folderFile(kSettingsFileName.toString()));
@@ -82,15 +83,14 @@ void OrderListWindow::exportClick() {
         return model_->entries().at(std::size_t(row)).exported;
     });
     if (exportedBefore > 0 &&
-        !form_.prompter().ask(u"送り状データを書き出し済みの注文が %1 件あります。"
+        !host_.prompter().ask(u"送り状データを書き出し済みの注文が %1 件あります。"
                               u"もう一度書き出しますか?"_s.arg(exportedBefore))) {
         return;
     }
 
     const ExportLayout layout = exportLayoutNamed(chosen.format);
-    const AddressRecord sender = readSenderFile(folderFile(senderFileName(chosen.senderTab)));
     ExportContext context;
-    context.sender = {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+    context.sender = readSenderFile(folderFile(senderFileName(chosen.senderTab)));
     context.shipDate = dialog.shipDate();
     context.slipType = chosen.slipType;
     context.billingCode = chosen.billingCode;
@@ -105,7 +105,7 @@ void OrderListWindow::exportClick() {
     }
     const CarrierExport exported = exportOrders(layout, orders, labels, context);
     if (exported.written.empty()) {
-        form_.prompter().showError(u"書き出せる注文がありません"_s + listed(exported.messages));
+        host_.prompter().showError(u"書き出せる注文がありません"_s + listed(exported.messages));
         return;
     }
     const QString path = chooseSaveFile_(folderFile(suggestedName(chosen, context.shipDate)));
@@ -124,7 +124,7 @@ void OrderListWindow::exportClick() {
     if (exported.leftOut > 0) {
         report += u"\n書き出さなかった注文: %1 件"_s.arg(exported.leftOut);
     }
-    form_.prompter().notify(report + listed(exported.messages));
+    host_.prompter().notify(report + listed(exported.messages));
 }
 
 void OrderListWindow::trackingClick() {
@@ -170,5 +170,5 @@ void OrderListWindow::trackingClick() {
     if (!unmatched.isEmpty()) {
         report += u"\n一致する注文がなかった行: %1 件"_s.arg(unmatched.size()) + listed(unmatched);
     }
-    form_.prompter().notify(report);
+    host_.prompter().notify(report);
 }

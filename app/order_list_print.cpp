@@ -4,8 +4,9 @@
 #include <QProgressDialog>
 #include <memory>
 
-#include "app/form_main.h"
+#include "app/order_list_host.h"
 #include "app/order_list_window.h"
+#include "app/prompter.h"
 #include "import/order_list/order_list_model.h"
 #include "print/order_batch.h"
 #include "print/print_job.h"
@@ -28,10 +29,10 @@ std::vector<Order> ordersOf(const OrderListModel& model, const QList<int>& rows)
 void OrderListWindow::printClick() {
     const QList<int> rows = model_->checkedRows();
     if (rows.isEmpty()) {
-        form_.prompter().notify(u"印刷する注文にチェックを付けてください"_s);
+        host_.prompter().notify(u"印刷する注文にチェックを付けてください"_s);
         return;
     }
-    if (!form_.prompter().ask(form_.orderListQuestion(rows.size()))) {
+    if (!host_.prompter().ask(host_.orderListQuestion(rows.size()))) {
         return;
     }
     const std::vector<Order> orders = ordersOf(*model_, rows);
@@ -62,7 +63,7 @@ void OrderListWindow::printClick() {
                 return shownProgress().wasCanceled();
             },
     };
-    const BatchResult result = form_.printOrderList(orders, hooks);
+    const BatchResult result = host_.printOrderList(orders, hooks);
     progress.reset();
     if (result.canceled) {
         Label_Summary->setText(u"印刷を中止しました。何も印刷していません"_s);
@@ -86,10 +87,10 @@ void OrderListWindow::printClick() {
 void OrderListWindow::previewClick() {
     const QList<int> rows = model_->checkedRows();
     if (rows.isEmpty()) {
-        form_.prompter().notify(u"プレビューする注文にチェックを付けてください"_s);
+        host_.prompter().notify(u"プレビューする注文にチェックを付けてください"_s);
         return;
     }
-    if (form_.previewOrderList(ordersOf(*model_, rows), this)) {
+    if (host_.previewOrderList(ordersOf(*model_, rows), this)) {
         printClick();
     }
 }

@@ -19,11 +19,12 @@
 #include <optional>
 
 #include "app/column_mapping_dialog.h"
-#include "app/form_main.h"
 #include "app/guarded.h"
 #include "app/order_items_dialog.h"
 #include "app/order_list_delegate.h"
+#include "app/order_list_host.h"
 #include "app/postal_check_loader.h"
+#include "app/prompter.h"
 #include "app/window_placement.h"
 #include "import/order_file.h"
 #include "import/order_file_error.h"
@@ -94,7 +95,8 @@ std::optional<QString> askForMails(QWidget* parent) {
 
 }  // namespace
 
-OrderListWindow::OrderListWindow(TForm_Main& form) : QWidget(&form, Qt::Window), form_(form) {
+OrderListWindow::OrderListWindow(OrderListHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host) {
     setObjectName(u"OrderListWindow"_s);
     setWindowTitle(u"一括印刷"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -104,7 +106,7 @@ OrderListWindow::OrderListWindow(TForm_Main& form) : QWidget(&form, Qt::Window),
     connectControls();
     chooseFile_ = [this] {
         return QFileDialog::getOpenFileName(
-            this, u"CSVを開く"_s, form_.Label_CurrentDir->text(),
+            this, u"CSVを開く"_s, host_.shopFolder(),
             u"注文ファイル (*.csv *.tsv *.txt *.jsonl);;すべてのファイル (*)"_s);
     };
     chooseSaveFile_ = [this](const QString& suggested) {
@@ -191,7 +193,7 @@ void OrderListWindow::createControls() {
 
 auto OrderListWindow::guarded(void (OrderListWindow::*handler)()) {
     return
-        [this, handler] { runGuarded(form_.prompter(), [this, handler] { (this->*handler)(); }); };
+        [this, handler] { runGuarded(host_.prompter(), [this, handler] { (this->*handler)(); }); };
 }
 
 void OrderListWindow::connectControls() {
@@ -231,7 +233,7 @@ void OrderListWindow::connectControls() {
 }
 
 QString OrderListWindow::folderFile(const QString& name) const {
-    return fileInFolder(form_.Label_CurrentDir->text(), name);
+    return fileInFolder(host_.shopFolder(), name);
 }
 
 void OrderListWindow::openClick() {
@@ -275,7 +277,7 @@ void OrderListWindow::addRead(const OrderFile& read, const QString& fileName) {
     }
     if (!told.isEmpty()) {
         constexpr qsizetype kShownLines = 20;
-        form_.prompter().notify(u"%1 を読み込みました。確かめてください。\n%2"_s.arg(
+        host_.prompter().notify(u"%1 を読み込みました。確かめてください。\n%2"_s.arg(
             fileName, told.mid(0, kShownLines).join(u'\n')));
     }
     Label_Summary->setText(summary);
@@ -295,7 +297,7 @@ std::vector<ColumnMapping> OrderListWindow::storedMappings() {
         if (QFileInfo::exists(path)) {
             unreadableMappings_ = path;  // only copied: the file stays where it is
         }
-        form_.prompter().showError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(kept)));
+        host_.prompter().showError(u"%1\n%2"_s.arg(error.message(), keptAsideSentence(kept)));
         return {};
     }
 }
@@ -346,13 +348,13 @@ void OrderListWindow::deleteClick() {
     if (rows.isEmpty()) {
         return;
     }
-    if (form_.prompter().ask(u"%1行を削除しますか?"_s.arg(rows.size()))) {
+    if (host_.prompter().ask(u"%1行を削除しますか?"_s.arg(rows.size()))) {
         asOneWrite([&] { model_->removeRowList(rows); });
     }
 }
 
 void OrderListWindow::clearClick() {
-    if (form_.prompter().ask(u"一覧をクリアしますか?"_s)) {
+    if (host_.prompter().ask(u"一覧をクリアしますか?"_s)) {
         model_->clear();
         Label_Summary->clear();
     }
@@ -370,7 +372,7 @@ void OrderListWindow::restore() {
         return;
     }
     restoring_ = true;
-    runGuarded(form_.prompter(), [&] {
+    runGuarded(host_.prompter(), [&] {
         try {
             model_->setEntries(parseOrderList(readWholeFile(path), fileLabel(path)));
         } catch (const AppError& error) {
@@ -439,7 +441,7 @@ void OrderListWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     const QString path = urls.first().toLocalFile();
-    runGuarded(form_.prompter(), [&] { openFile(path); });
+    runGuarded(host_.prompter(), [&] { openFile(path); });
 }
 
 void OrderListWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,27 +5,28 @@
 #include <functional>
 #include <vector>
 
-#include "import/destination.h"
 #include "import/order_csv/column_mapping.h"
+#include "text/destination.h"
 
+class OrderListHost;
 class OrderListModel;
 class QLabel;
 class QPushButton;
 class QTableView;
-class TForm_Main;
 struct Order;
 struct OrderFile;
 
 /// The order list: orders from shop exports and pasted mails, checked, edited and printed as
-/// one job with the main window's paper kind, printer, offsets and sender. The list is kept in
+/// one job with the main window's paper kind, printer, offsets and sender, which it asks of its
+/// host. The list is kept in
 /// the working folder, written once after each action that changed it, and comes back at the
 /// next start, until it is cleared.
 class OrderListWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// A window of the main window's, reading and writing the files of its folder.
-    explicit OrderListWindow(TForm_Main& form);
+    /// A window of parent's, reading and writing the files of host's folder.
+    OrderListWindow(OrderListHost& host, QWidget* parent);
     ~OrderListWindow() override;
 
     /// Asks for the order file to open; an empty text when the operator cancels. A file dialog
@@ -99,7 +100,7 @@ private:
 
     QString folderFile(const QString& name) const;
 
-    TForm_Main& form_;
+    OrderListHost& host_;
     OrderListModel* model_ = nullptr;
     std::function<QString()> chooseFile_;
     std::function<QString(const QString&)> chooseSaveFile_;

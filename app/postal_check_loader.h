@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "import/destination.h"
+#include "text/destination.h"
 
 class QObject;
 

@@ -14,7 +14,6 @@
 #include <array>
 
 #include "app/window_placement.h"
-#include "print/one_page_slip.h"
 #include "print/order_batch.h"
 #include "print/pack_printer.h"
 #include "print/painter_canvas.h"
@@ -48,14 +47,14 @@ QString sheetText(const QPageLayout& sheet, const QString& printerName) {
         sizeText(sheet.paintRect(QPageLayout::Millimeter).size()));
 }
 
-QString sheetWarning(const QPageLayout& sheet, const QString& paperKind) {
-    if (paperKind.isEmpty() || sheetFitsPaper(sheet, paperKind)) {
+QString sheetWarning(const QPageLayout& sheet, std::optional<PaperKind> paperKind) {
+    if (!paperKind || sheetFitsPaper(sheet, paperKind)) {
         return {};
     }
     const QSizeF paper =
         paperPageLayout(paperKind).value_or(sheet).fullRect(QPageLayout::Millimeter).size();
     return u"警告: 用紙の大きさが「%1」(%2) と違います。プリンタの用紙の設定を確かめてください"_s
-        .arg(paperKind, sizeText(paper));
+        .arg(paperKindText(paperKind), sizeText(paper));
 }
 
 }  // namespace
@@ -162,13 +161,13 @@ void SlipPreviewDialog::paintSlip(QPrinter* device) {
     overrunLines_.clear();
     try {
         if (orders_.empty()) {
-            const QString line = overrunMessage(drawOnePageSlip(fields_, canvas));
-            if (!line.isEmpty()) {
-                overrunLines_.append(line);
+            const DrawnSlips drawn = drawSlips(canvas, oneSlip(fields_));
+            if (!drawn.overruns.empty()) {
+                overrunLines_.append(overrunMessage(drawn.overruns.front().second));
             }
         } else {
-            std::vector<std::pair<int, QStringList>> overruns;
-            drawOrderSlips(canvas, fields_, orders_, firstNumber_, {}, &overruns);
+            const DrawnSlips drawn = drawSlips(canvas, orderSlips(fields_, orders_, firstNumber_));
+            const SlipOverruns& overruns = drawn.overruns;
             // A few pages are enough to show; the rest are counted.
             constexpr std::size_t kPagesShown = 5;
             for (std::size_t k = 0; k < overruns.size() && k < kPagesShown; ++k) {

@@ -19,11 +19,11 @@ class QPrinter;
 class QPushButton;
 class TPackPrinter;
 
-/// The print preview: the page the print command would print now, drawn by the same layout
-/// through the same canvas onto the sheet the job will use (the current printer's paper and
-/// printable area; the paper kind's own sheet on the PDF printer), with a warning when that
-/// sheet is not the paper kind's size. The printable area shows clear, the rest of the sheet
-/// washed out. Accepted means the operator asked to print.
+/// The print preview: the page the print command would print now, drawn by the renderer the
+/// print uses (drawSlips) through the same canvas onto the sheet the job will use (the current
+/// printer's paper and printable area; the paper kind's own sheet on the PDF printer), with a
+/// warning when that sheet is not the paper kind's size. The printable area shows clear, the
+/// rest of the sheet washed out. Accepted means the operator asked to print.
 class SlipPreviewDialog : public QDialog {
     Q_OBJECT
 

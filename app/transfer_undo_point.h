@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "import/destination.h"
+#include "text/destination.h"
 
 /// The item lines and the delivery note's amounts of the window.
 struct GoodsFields {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "carrier/export_layout.h"
-#include "import/destination.h"
 #include "import/order.h"
+#include "text/destination.h"
 
 /// What every row of an export shares: the sender, the day and the operator's codes.
 struct ExportContext {

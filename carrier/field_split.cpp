@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
 qsizetype codePointCount(QStringView text) {
     qsizetype count = 0;
     forEachCodePoint(text, [&count](char32_t, qsizetype, qsizetype) { ++count; });
@@ -47,7 +43,7 @@ std::vector<Boundary> boundaries(QStringView text, const std::vector<qsizetype>&
         found.push_back({begin, 1});
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isBlank(text.at(i))) {
+        if (isBlankOrTab(text.at(i))) {
             found.push_back({i + 1, 1});
         } else if (QStringView(u"都道府県郡市区町村").contains(text.at(i))) {
             found.push_back({i + 1, 2});
@@ -190,7 +186,7 @@ std::optional<QStringList> partName(QStringView name, std::span<const FieldLimit
     }
     // The earliest blank leaves the longest tail for the name.
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        if (!isBlank(trimmed.at(i))) {
+        if (!isBlankOrTab(trimmed.at(i))) {
             continue;
         }
         const QString tail =

@@ -21,11 +21,6 @@ void write(std::FILE* stream, const QString& text) {
     std::fputs(escapedControls(text, true).toUtf8().constData(), stream);
 }
 
-Destination senderOf(const QString& folder, int tab) {
-    const AddressRecord sender = readSenderFile(fileInFolder(folder, senderFileName(tab)));
-    return {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
-}
-
 }  // namespace
 
 int runExport(const ExportOptions& options, std::FILE* out, std::FILE* err) {
@@ -36,8 +31,8 @@ int runExport(const ExportOptions& options, std::FILE* out, std::FILE* err) {
     const ExportLayout layout = exportLayoutNamed(options.format.value_or(settings.format));
 
     ExportContext context;
-    context.sender =
-        senderOf(options.folder, options.sender ? *options.sender - 1 : settings.senderTab);
+    const int senderTab = options.sender ? *options.sender - 1 : settings.senderTab;
+    context.sender = readSenderFile(fileInFolder(options.folder, senderFileName(senderTab)));
     context.shipDate = options.shipDate;
     context.slipType = options.slipType.value_or(settings.slipType);
     context.billingCode = settings.billingCode;

@@ -72,7 +72,7 @@ PrintOptions parsePrintOptions(const QStringList& arguments) {
     if (!parser.isSet(kind)) {
         throw usageError(u"--kind で用紙を指定してください"_s);
     }
-    const std::optional<QString> paperKind = paperKindNamed(parser.value(kind));
+    const std::optional<PaperKind> paperKind = paperKindNamed(parser.value(kind));
     if (!paperKind) {
         throw usageError(
             u"用紙「%1」はありません。次のどれか、または 0 から 7 の番号を指定して"
@@ -114,18 +114,14 @@ PrintOptions parsePrintOptions(const QStringList& arguments) {
     return options;
 }
 
-std::optional<QString> paperKindNamed(const QString& value) {
-    const QStringList kinds = paperKindTexts();
+std::optional<PaperKind> paperKindNamed(const QString& value) {
     if (const std::optional<int> index = parseDecimalInt(value)) {
-        if (*index >= 0 && *index < kinds.size()) {
-            return kinds.at(*index);
-        }
-        return std::nullopt;
+        return paperKindAt(*index);
     }
     const QString wanted = ZenToHan(value.trimmed());
-    for (const QString& kind : kinds) {
-        if (ZenToHan(kind) == wanted) {
-            return kind;
+    for (const PaperKindEntry& entry : paperKinds()) {
+        if (ZenToHan(entry.text.toString()) == wanted) {
+            return entry.kind;
         }
     }
     return std::nullopt;

@@ -4,11 +4,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "print/paper_kind.h"
+
 /// What rivo-print was asked to do.
 struct PrintOptions {
     bool help = false;
-    /// The paper kind's text, one of the eight.
-    QString paperKind;
+    PaperKind paperKind = PaperKind::Kaku2;
     /// Save as this PDF file instead of printing on the registered printer.
     std::optional<QString> pdfFile;
     /// Print on this queue instead of the registered printer.
@@ -37,7 +38,7 @@ PrintOptions parsePrintOptions(const QStringList& arguments);
 
 /// The paper kind a --kind value names: one of the eight texts (full- or half-width alike) or
 /// its position 0 to 7 in the list; nothing when it names none.
-std::optional<QString> paperKindNamed(const QString& value);
+std::optional<PaperKind> paperKindNamed(const QString& value);
 
 /// The usage text of --help.
 QString printUsage();

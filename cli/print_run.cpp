@@ -19,7 +19,6 @@
 #include "print/paper_kind.h"
 #include "print/print_job.h"
 #include "print/registration_number.h"
-#include "print/slip_page.h"
 #include "printer/system_pack_printer.h"
 #include "shop_files/folder_file.h"
 #include "shop_files/ini_file.h"
@@ -55,14 +54,13 @@ void writeProgress(std::FILE* stream, int done, int total) {
     std::fputs(u"\r印刷中 %1/%2"_s.arg(done).arg(total).toUtf8().constData(), stream);
 }
 
-AddressBlock senderBlock(const PrintOptions& options, const QString& folder) {
+Destination senderBlock(const PrintOptions& options, const QString& folder) {
     if (options.noSender) {
         return {};
     }
     const int tab = options.sender.value_or(1) - 1;
     try {
-        const AddressRecord sender = readSenderFile(fileInFolder(folder, senderFileName(tab)));
-        return {sender.zip, sender.address1, sender.address2, sender.name, sender.tel};
+        return readSenderFile(fileInFolder(folder, senderFileName(tab)));
     } catch (const AppError& error) {
         throw AppError(error.message() +
                        u"\nご依頼主を印刷しないときは --no-sender を指定してください"_s);
@@ -107,7 +105,7 @@ SlipFields baseFields(const PrintOptions& options, const QString& folder,
     base.receipt.issueDate = today;
     base.receipt.proviso = settings.receiptNote;
     base.numberFormat = {locale.decimalPoint(), locale.groupSeparator()};
-    if (options.invoice && isA5PaperKind(options.paperKind)) {
+    if (options.invoice && isDocumentKind(options.paperKind)) {
         base.invoice.on = true;
         base.invoice.registrationNumber = registrationNumber(options, settings, err);
         base.invoice.rounding = static_cast<TaxRounding>(settings.taxRounding);
@@ -121,7 +119,7 @@ int firstNumber(const PrintOptions& options, const MainSettings& settings) {
     if (options.firstNumber) {
         return *options.firstNumber;
     }
-    const bool receipt = options.paperKind == paperKindTexts().at(7);
+    const bool receipt = options.paperKind == PaperKind::Receipt;
     return StrToIntOrZero(receipt ? settings.receiptNumber : settings.slipNumber);
 }
 
@@ -152,7 +150,7 @@ QString choosePrinter(TPackPrinter& printer, const PrintOptions& options,
     if (printer.Index() == pdfPrinter) {
         throw AppError(
             u"用紙「%1」には「%2」が登録されています。--pdf で保存先を指定して"
-            u"ください"_s.arg(options.paperKind, TPackPrinter::pdfPrinterName()));
+            u"ください"_s.arg(paperKindText(options.paperKind), TPackPrinter::pdfPrinterName()));
     }
     return u"プリンタ %1"_s.arg(names.at(printer.Index()));
 }
@@ -203,8 +201,8 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
 
     const MainSettings settings =
         readMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())));
-    const PrinterRegistration registration =
-        readPrinterRegistration(IniFile(registrationPath(folder)), options.paperKind);
+    const PrinterRegistration registration = readPrinterRegistration(
+        IniFile(registrationPath(folder)), paperKindText(options.paperKind));
     const SlipFields base = baseFields(options, folder, settings, registration, err);
     if (base.invoice.on && file.taxRatesAssumed) {
         write(err, u"税率の列がないため、すべての商品を 10% としました\n"_s);
@@ -236,13 +234,13 @@ int runPrint(const PrintOptions& options, std::FILE* out, std::FILE* err) {
     if (base.invoice.on && !options.firstNumber && result.lastNumber) {
         MainSettings next = settings;
         QString& number =
-            options.paperKind == paperKindTexts().at(7) ? next.receiptNumber : next.slipNumber;
+            options.paperKind == PaperKind::Receipt ? next.receiptNumber : next.slipNumber;
         number = QString::number(*result.lastNumber + 1);
         writeMainSettings(IniFile(fileInFolder(folder, kSettingsFileName.toString())), next);
     }
     // An invoice-form note whose items run past a sheet takes more than one.
     int sheets = result.pages;
-    if (base.invoice.on && options.paperKind == paperKindTexts().at(6)) {
+    if (base.invoice.on && options.paperKind == PaperKind::DeliveryNote) {
         sheets = 0;
         for (const Order& order : file.orders) {
             sheets += invoiceSheetCount(orderInvoiceItems(order).size());

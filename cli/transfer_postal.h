@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "import/destination.h"
 #include "postal/address_index.h"
+#include "text/destination.h"
 
 /// rivo-transfer --check-postal: the destination's postal code checked against its two address
 /// lines: "ok", "mismatch", "unknown" (no such code) or "none" (no code, or no address).

@@ -43,10 +43,6 @@ bool isHyphenLike(QChar c) {
     return QStringView(u"-－ーｰ−‐‑‒–—―﹣").contains(c);
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
 // A kanji that carries on a town name after its number (三番町, 1番通).
 bool continuesTownName(QChar c) {
     return QStringView(u"町丁通条").contains(c);
@@ -121,7 +117,7 @@ NumberGroup numberGroupAt(QStringView text, qsizetype at) {
             continue;
         }
         // 丁目 and 番 may stand apart from the rest of the number (一丁目 2-3).
-        const qsizetype next = skipWhile(text, p, isBlank);
+        const qsizetype next = skipWhile(text, p, isBlankOrTab);
         if ((group.lastMark == Mark::Chome || group.lastMark == Mark::Ban) &&
             numberStartsAt(text, next)) {
             p = next;
@@ -185,7 +181,8 @@ std::optional<AddressLines> splitLong(QStringView address, QStringView building)
         consider({street->begin, 1});
     }
     for (qsizetype i = 0; i < address.size(); ++i) {
-        if (isBlank(address.at(i)) || QStringView(u"都道府県郡市区町村").contains(address.at(i))) {
+        if (isBlankOrTab(address.at(i)) ||
+            QStringView(u"都道府県郡市区町村").contains(address.at(i))) {
             consider({i + 1, 2});
         }
     }

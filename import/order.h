@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "import/destination.h"
+#include "text/destination.h"
 
 /// One item of an order as its source lists it: value texts, empty where the source has none.
 struct OrderLine {

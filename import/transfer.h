@@ -5,8 +5,8 @@
 #include <QStringView>
 #include <array>
 
-#include "import/destination.h"
 #include "import/wrap_lines.h"
+#include "text/destination.h"
 
 /// The marks that make a pasted line a mail address (and drop it).
 extern const std::array<QStringView, 7> MailMarkList;

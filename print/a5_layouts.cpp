@@ -34,7 +34,7 @@ A5LineRow rule(int fromX, int toX, int y) {
 }
 
 A5Layout deliveryNote() {
-    return {u"納品書A5(横)"_s,
+    return {PaperKind::DeliveryNote,
             {caption(u"納品書　兼　請求書"_s, Mincho, 12, R, 500, 20),
              field(DestinationName, Mincho, 12, B, 40, 50),
              rule(40, 466, 106),
@@ -71,7 +71,7 @@ A5Layout deliveryNote() {
 
 A5Layout receipt() {
     return {
-        u"領収証A5(横)"_s,
+        PaperKind::Receipt,
         {caption(u"領　収　証"_s, Mincho, 18, R, 500, 60),
          field(DestinationName, Mincho, 14, B, 40, 110), rule(40, 466, 146),
          field(SenderName, Mincho, 12, B, 777, 590), field(SenderAddress1, Mincho, 12, B, 777, 620),
@@ -106,11 +106,11 @@ QString a5RowText(const A5TextRow& row, const SlipFields& fields) {
         case SenderName:
             return fields.sender.name;
         case SenderAddress1:
-            return fields.sender.address1;
+            return fields.sender.add1;
         case SenderAddress2:
-            return fields.sender.address2;
+            return fields.sender.add2;
         case SenderTelephone:
-            return fields.sender.telephone;
+            return fields.sender.tel;
         case DeliveryNoteDate:
             return note.issueDate;
         case SlipNumber:
@@ -170,7 +170,7 @@ const std::vector<A5Layout>& a5Layouts() {
     return layouts;
 }
 
-const A5Layout* findA5Layout(const QString& paperKind) {
+const A5Layout* findA5Layout(std::optional<PaperKind> paperKind) {
     for (const A5Layout& layout : a5Layouts()) {
         if (layout.paperKind == paperKind) {
             return &layout;

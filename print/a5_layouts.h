@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "print/page_canvas.h"
 #include "print/page_frame.h"
+#include "print/paper_kind.h"
 #include "print/slip_fields.h"
 
 /// What a text row of the delivery note or the receipt prints.
@@ -56,15 +58,15 @@ using A5Row = std::variant<A5TextRow, A5LineRow>;
 /// The fixed layout of the delivery note or the receipt. Rows are drawn in order: every text
 /// fills its cell opaquely and rules drawn later cross it.
 struct A5Layout {
-    QString paperKind;
+    PaperKind paperKind;
     std::vector<A5Row> rows;
 };
 
 /// The delivery note, then the receipt: the order their paper kinds are compared in.
 const std::vector<A5Layout>& a5Layouts();
 
-/// The layout whose paper kind equals paperKind exactly; null when none does.
-const A5Layout* findA5Layout(const QString& paperKind);
+/// The layout of paperKind; null for no paper kind and for a kind of the other routine.
+const A5Layout* findA5Layout(std::optional<PaperKind> paperKind);
 
 /// A value text as the slips print an amount: read as a number (0 when it is none) and written
 /// in the amount format with the user's separators.

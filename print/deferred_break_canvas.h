@@ -3,9 +3,8 @@
 #include "print/page_canvas.h"
 
 /// Passes everything drawn on to another canvas, but holds each page break back until something
-/// is drawn after it: a break at the end of the drawing never makes an empty page. Pages drawn
-/// one after another through it (a batch, or one slip on a PDF or a preview) keep no trailing
-/// empty page.
+/// is drawn after it: a break at the end of the drawing never makes an empty page unless it is
+/// flushed. The renderer draws every list of slips through it.
 class DeferredBreakCanvas final : public PageCanvas {
 public:
     explicit DeferredBreakCanvas(PageCanvas& target) : target_(target) {}

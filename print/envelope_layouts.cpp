@@ -17,7 +17,7 @@ using enum LayoutFace;
 
 std::vector<EnvelopeLayout> buildLayouts() {
     return {
-        {u"角２封筒(縦)A4"_s,
+        {PaperKind::Kaku2,
          {{DestinationZip, Lucida, 11, 300, 666},
           {DestinationAddress1, Mincho, 14, 300, 711},
           {DestinationAddress2, Mincho, 14, 300, 756},
@@ -30,7 +30,7 @@ std::vector<EnvelopeLayout> buildLayouts() {
           {SenderAddress2, Mincho, 10, 610, 1705},
           {SenderName, Mincho, 10, 680, 1740}},
          true},
-        {u"角３封筒(縦)B5"_s,
+        {PaperKind::Kaku3,
          {{DestinationZip, Lucida, 11, 241, 476},
           {DestinationAddress1, Mincho, 14, 241, 521},
           {DestinationAddress2, Mincho, 14, 241, 566},
@@ -43,7 +43,7 @@ std::vector<EnvelopeLayout> buildLayouts() {
           {SenderAddress2, Mincho, 10, 610, 1365},
           {SenderName, Mincho, 10, 680, 1400}},
          true},
-        {u"角５封筒(縦)A5"_s,
+        {PaperKind::Kaku5,
          {{MarkedDestinationZip, Lucida, 10, 120, 390},
           {DestinationAddress1, Mincho, 11, 140, 420},
           {DestinationAddress2, Mincho, 11, 140, 450},
@@ -56,7 +56,7 @@ std::vector<EnvelopeLayout> buildLayouts() {
           {SenderAddress2, Mincho, 9, 260, 1275},
           {SenderName, Mincho, 9, 300, 1300}},
          true},
-        {u"長３封筒(縦)"_s,
+        {PaperKind::Naga3Upright,
          {{MarkedDestinationZip, Lucida, 10, 120, 430},
           {DestinationAddress1, Mincho, 11, 120, 460},
           {DestinationAddress2, Mincho, 11, 120, 490},
@@ -68,7 +68,7 @@ std::vector<EnvelopeLayout> buildLayouts() {
           {SenderAddress2, Mincho, 9, 260, 1350},
           {SenderName, Mincho, 9, 300, 1375}},
          false},
-        {u"長３封筒(横)"_s,
+        {PaperKind::Naga3Sideways,
          {{MarkedDestinationZip, Lucida, 10, 220, 140},
           {DestinationAddress1, Mincho, 11, 220, 170},
           {DestinationAddress2, Mincho, 11, 220, 200},
@@ -80,7 +80,7 @@ std::vector<EnvelopeLayout> buildLayouts() {
           {SenderAddress2, Mincho, 9, 830, 550},
           {SenderName, Mincho, 9, 870, 575}},
          false},
-        {u"はがきサイズ(縦)"_s,
+        {PaperKind::Postcard,
          {{MarkedDestinationZip, Lucida, 10, 80, 240},
           {DestinationAddress1, Mincho, 11, 80, 270},
           {DestinationAddress2, Mincho, 11, 80, 300},
@@ -100,7 +100,7 @@ const std::vector<EnvelopeLayout>& envelopeLayouts() {
     return layouts;
 }
 
-const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind) {
+const EnvelopeLayout* findEnvelopeLayout(std::optional<PaperKind> paperKind) {
     for (const EnvelopeLayout& layout : envelopeLayouts()) {
         if (layout.paperKind == paperKind) {
             return &layout;
@@ -110,17 +110,17 @@ const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind) {
 }
 
 std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields) {
-    const AddressBlock& to = fields.destination;
-    const AddressBlock& from = fields.sender;
+    const Destination& to = fields.destination;
+    const Destination& from = fields.sender;
     switch (text) {
         case DestinationZip:
             return to.zip.isEmpty() ? std::nullopt : std::optional(to.zip);
         case MarkedDestinationZip:
             return u"〒"_s + to.zip;
         case DestinationAddress1:
-            return to.address1;
+            return to.add1;
         case DestinationAddress2:
-            return to.address2;
+            return to.add2;
         case DestinationName: {
             // A name typed with its honorific does not get a second one.
             const QString name = trimSpaceAndControls(to.name).toString();
@@ -140,8 +140,8 @@ std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fiel
                 return std::nullopt;
             }
             return text == SenderZip        ? from.zip
-                   : text == SenderAddress1 ? from.address1
-                   : text == SenderAddress2 ? from.address2
+                   : text == SenderAddress1 ? from.add1
+                   : text == SenderAddress2 ? from.add2
                                             : from.name;
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/page_frame.h"
+#include "print/paper_kind.h"
 #include "print/slip_fields.h"
 
 class PageCanvas;
@@ -37,7 +38,7 @@ struct EnvelopeRow {
 
 /// The fixed layout of one envelope or postcard paper kind.
 struct EnvelopeLayout {
-    QString paperKind;
+    PaperKind paperKind;
     std::vector<EnvelopeRow> rows;
     /// The kaku envelopes end their job with an empty second page.
     bool endsWithNewPage;
@@ -46,8 +47,8 @@ struct EnvelopeLayout {
 /// The six envelope and postcard layouts, in the order their paper kinds are compared.
 const std::vector<EnvelopeLayout>& envelopeLayouts();
 
-/// The layout whose paper kind equals paperKind exactly; null when none does.
-const EnvelopeLayout* findEnvelopeLayout(const QString& paperKind);
+/// The layout of paperKind; null for no paper kind and for a kind of the other routine.
+const EnvelopeLayout* findEnvelopeLayout(std::optional<PaperKind> paperKind);
 
 /// The text a row prints for these fields; nothing when the row is left out.
 std::optional<QString> envelopeRowText(EnvelopeText text, const SlipFields& fields);

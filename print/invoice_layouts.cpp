@@ -40,7 +40,7 @@ QString yenText(Amount amount, const NumberFormat& format) {
 // plain note, where that note has them; its date is captioned as the transaction date.
 std::vector<A5Row> noteHeader() {
     std::vector<A5Row> rows;
-    for (const A5Row& row : findA5Layout(paperKindTexts().at(6))->rows) {
+    for (const A5Row& row : findA5Layout(PaperKind::DeliveryNote)->rows) {
         if (const auto* line = std::get_if<A5LineRow>(&row)) {
             if (line->fromX != kShortRuleX) {
                 rows.push_back(row);
@@ -174,7 +174,7 @@ QStringList drawInvoiceReceipt(const SlipFields& fields, const PageFrame& frame,
     SlipFields stated = fields;
     stated.receipt.amount = valueTextOf(totals.total);
 
-    std::vector<A5Row> rows = findA5Layout(paperKindTexts().at(7))->rows;
+    std::vector<A5Row> rows = findA5Layout(PaperKind::Receipt)->rows;
     rows.push_back(text(registrationText(fields), Mincho, 10, B, 777, 560));
     int y = 290;
     QStringList taxes;

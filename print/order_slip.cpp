@@ -48,8 +48,7 @@ bool hasSeveralItems(const Order& order) {
 
 SlipFields orderSlipFields(const SlipFields& base, const Order& order, int number) {
     SlipFields fields = base;
-    const Destination& d = order.destination;
-    fields.destination = {d.zip, d.add1, d.add2, d.name, d.tel};
+    fields.destination = order.destination;
     fields.items = order.items;
 
     const QString amount =

@@ -6,17 +6,12 @@
 #include <memory>
 
 #include "print/page_canvas.h"
+#include "print/printer_dpi.h"
 #include "shop_files/paper_setup.h"
 #include "text/pdf_printer_name.h"
 
 class QPageLayout;
 class QPrinter;
-
-/// A printer's resolution in dots per inch.
-struct PrinterDpi {
-    int x = 0;
-    int y = 0;
-};
 
 /// The printer everything is printed on: the system's printers by number, one job at a time,
 /// and the canvas of the job's current page.

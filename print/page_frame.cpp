@@ -52,6 +52,10 @@ int effectiveResolution(int dpi, int scale) {
     return scale == 0 ? dpi : static_cast<int>(static_cast<qint64>(dpi) * 100 / scale);
 }
 
+PrinterDpi effectiveResolution(PrinterDpi dpi, int scale) {
+    return {effectiveResolution(dpi.x, scale), effectiveResolution(dpi.y, scale)};
+}
+
 qint64 dotsPerLayoutUnit(int resolution) {
     return static_cast<qint64>(
         divideHalfEven(WideAmount(resolution) * Amount::kOne, kLayoutUnitsPerInch));
@@ -62,12 +66,12 @@ QPoint PageFrame::toDots(int x, int y) const {
             addClamped(RoundHalfAway({y * syTenThousandths}), top)};
 }
 
-PageFrame readPageFrame(const FrameTexts& texts) {
+PageFrame readPageFrame(const FrameSettings& settings) {
     PageFrame frame;
-    frame.sxTenThousandths = dotsPerLayoutUnit(parseIntOrThrow(texts.dpiX));
-    frame.syTenThousandths = dotsPerLayoutUnit(parseIntOrThrow(texts.dpiY));
-    frame.top = readOffset(texts.marginTop);
-    frame.left = readOffset(texts.marginLeft);
+    frame.sxTenThousandths = dotsPerLayoutUnit(settings.resolution.x);
+    frame.syTenThousandths = dotsPerLayoutUnit(settings.resolution.y);
+    frame.top = readOffset(settings.marginTop);
+    frame.left = readOffset(settings.marginLeft);
     return frame;
 }
 
@@ -78,8 +82,8 @@ void setSlipPageFont(PageCanvas& canvas) {
     canvas.setBrushColor(Qt::white);
 }
 
-PageFrame startSlipPage(const FrameTexts& texts, PageCanvas& canvas) {
-    const PageFrame frame = readPageFrame(texts);
+PageFrame startSlipPage(const FrameSettings& settings, PageCanvas& canvas) {
+    const PageFrame frame = readPageFrame(settings);
     setSlipPageFont(canvas);
     return frame;
 }

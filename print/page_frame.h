@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "print/printer_dpi.h"
 #include "print/slip_fields.h"
 
 class PageCanvas;
@@ -25,6 +26,7 @@ QString faceName(LayoutFace face);
 /// dpi × 100 div scale, truncating: the resolution the layouts place their items at. A scale of
 /// 0 counts as no scaling.
 int effectiveResolution(int dpi, int scale);
+PrinterDpi effectiveResolution(PrinterDpi dpi, int scale);
 
 /// Printer dots per layout unit at an effective resolution, in ten-thousandths: resolution / 160
 /// rounded to four decimals, ties to even.
@@ -41,12 +43,12 @@ struct PageFrame {
     QPoint toDots(int x, int y) const;
 };
 
-/// The frame of a page from the window's texts: the effective resolution (integers) and the
-/// offsets (integers, empty counts as 0). Throws ConvertError naming a text that is no integer.
-PageFrame readPageFrame(const FrameTexts& texts);
+/// The frame of a page at the effective resolution with the offsets (integers, empty counts as
+/// 0). Throws ConvertError naming an offset text that is no integer.
+PageFrame readPageFrame(const FrameSettings& settings);
 
 /// The font every slip starts with: Mincho 11 points, black on white. The style is left alone.
 void setSlipPageFont(PageCanvas& canvas);
 
 /// Reads the frame and sets the page font: the common start of every layout routine.
-PageFrame startSlipPage(const FrameTexts& texts, PageCanvas& canvas);
+PageFrame startSlipPage(const FrameSettings& settings, PageCanvas& canvas);

@@ -3,49 +3,31 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
-#include <array>
 #include <cmath>
-
-#include "print/paper_kind.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr double kFitMillimetres = 1.0;
 
-QPageLayout sheet(const QPageSize& size, QPageLayout::Orientation orientation) {
-    return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
-}
-
-// In the order of the paper-kind list. Qt's Japanese envelope and postcard sizes carry their
-// driver keywords; kaku 5 has none there.
-std::array<QPageLayout, 8> paperSheets() {
-    const QPageSize kaku5(QSizeF(190, 240), QPageSize::Millimeter, u"角形5号封筒"_s,
-                          QPageSize::ExactMatch);
-    return {
-        sheet(QPageSize(QPageSize::EnvelopeKaku2), QPageLayout::Portrait),
-        sheet(QPageSize(QPageSize::EnvelopeKaku3), QPageLayout::Portrait),
-        sheet(kaku5, QPageLayout::Portrait),
-        sheet(QPageSize(QPageSize::EnvelopeChou3), QPageLayout::Portrait),
-        sheet(QPageSize(QPageSize::EnvelopeChou3), QPageLayout::Landscape),
-        sheet(QPageSize(QPageSize::Postcard), QPageLayout::Portrait),
-        sheet(QPageSize(QPageSize::A5), QPageLayout::Landscape),
-        sheet(QPageSize(QPageSize::A5), QPageLayout::Landscape),
-    };
+QPageSize pageSize(const PaperKindEntry& entry) {
+    if (entry.size != QPageSize::Custom) {
+        return QPageSize(entry.size);
+    }
+    return QPageSize(entry.customMillimetres.toSizeF(), QPageSize::Millimeter,
+                     entry.customName.toString(), QPageSize::ExactMatch);
 }
 
 }  // namespace
 
-std::optional<QPageLayout> paperPageLayout(const QString& paperKind) {
-    const qsizetype index = paperKindTexts().indexOf(paperKind);
-    if (paperKind.isEmpty() || index < 0) {
+std::optional<QPageLayout> paperPageLayout(std::optional<PaperKind> paperKind) {
+    if (!paperKind) {
         return std::nullopt;
     }
-    return paperSheets().at(static_cast<size_t>(index));
+    const PaperKindEntry& entry = paperKindEntry(*paperKind);
+    return QPageLayout(pageSize(entry), entry.orientation, QMarginsF(), QPageLayout::Millimeter);
 }
 
-bool sheetFitsPaper(const QPageLayout& sheet, const QString& paperKind) {
+bool sheetFitsPaper(const QPageLayout& sheet, std::optional<PaperKind> paperKind) {
     const std::optional<QPageLayout> paper = paperPageLayout(paperKind);
     if (!paper) {
         return false;

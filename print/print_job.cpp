@@ -4,11 +4,9 @@
 #include <QPageSize>
 #include <optional>
 
-#include "print/one_page_slip.h"
 #include "print/pack_printer.h"
 #include "print/pack_printer_errors.h"
 #include "print/paper_page.h"
-#include "print/slip_page.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,36 +14,52 @@ QString slipJobTitle() {
     return u"rivo_Lbl_Post  "_s;
 }
 
-void fitPdfPageToPaper(TPackPrinter& printer, const QString& paperKind) {
+void fitPdfPageToPaper(TPackPrinter& printer, std::optional<PaperKind> paperKind) {
     const std::optional<QPageLayout> paper = paperPageLayout(paperKind);
     printer.setPdfPageLayout(
         paper.value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
 }
 
-void beginSlipJob(TPackPrinter& printer, const QString& paperKind, const QString& pdfSuggestion) {
+SlipsPrinted printSlips(TPackPrinter& printer, std::optional<PaperKind> paperKind, const SlipList& slips,
+                        const BatchHooks& hooks, const QString& pdfSuggestion,
+                        TrailingPage trailing) {
+    SlipsPrinted printed;
     fitPdfPageToPaper(printer, paperKind);
-    printer.BeginDoc(slipJobTitle(), pdfSuggestion);
-}
-
-SlipPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
-                      const QString& pdfSuggestion) {
     try {
-        beginSlipJob(printer, fields.paperKind, pdfSuggestion);
+        printer.BeginDoc(slipJobTitle(), pdfSuggestion);
     } catch (const EPackPrinterCanceled&) {
-        return {};
+        printed.canceled = true;
+        return printed;
     }
-    SlipPrinted printed;
+    // Told only of a job that was printed.
+    SlipOverruns overruns;
     try {
-        // The trailing empty page is the printer's affair on paper; a PDF leaves it out.
-        printed.overruns = printer.pdfIsCurrent() ? drawOnePageSlip(fields, printer.Canvas())
-                                                  : drawSlip(fields, printer.Canvas());
+        DrawnSlips drawn = drawSlips(printer.Canvas(), slips, hooks, trailing);
+        if (!drawn.finished) {
+            printer.Abort();
+            printed.canceled = true;
+            return printed;
+        }
+        overruns = std::move(drawn.overruns);
+        printer.EndDoc(hooks.cancelRequested);
+    } catch (const EPackPrinterCanceled&) {
+        printed.canceled = true;
+        return printed;
     } catch (...) {
         printer.Abort();
         throw;
     }
-    printer.EndDoc();
+    printed.overruns = std::move(overruns);
     printed.pdfFile = printer.savedPdfFile();
     return printed;
+}
+
+SlipsPrinted printSlip(TPackPrinter& printer, const SlipFields& fields,
+                       const QString& pdfSuggestion) {
+    // The trailing empty page is the printer's affair on paper; a PDF leaves it out.
+    const TrailingPage trailing =
+        printer.pdfIsCurrent() ? TrailingPage::LeftOut : TrailingPage::Kept;
+    return printSlips(printer, fields.paperKind, oneSlip(fields), {}, pdfSuggestion, trailing);
 }
 
 QString overrunMessage(const QStringList& overruns) {

@@ -1,7 +1,8 @@
 #include "print/revenue_stamp.h"
 
-#include <QLocale>
 #include <array>
+
+#include "text/amount_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,5 +50,5 @@ QString revenueStampTip(int stampYen) {
     if (stampYen <= 200) {
         return {};
     }
-    return u"収入印紙 %1 円が必要です"_s.arg(QLocale(QLocale::Japanese).toString(stampYen));
+    return u"収入印紙 %1 円が必要です"_s.arg(groupedByThree(QString::number(stampYen), u","));
 }

@@ -2,25 +2,20 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "print/invoice_tax.h"
+#include "print/paper_kind.h"
+#include "print/printer_dpi.h"
+#include "text/destination.h"
 
-/// A name-and-address block: the destination or the sender.
-struct AddressBlock {
-    QString zip;
-    QString address1;
-    QString address2;
-    QString name;
-    QString telephone;
-};
-
-/// The printer values the window carries as text for the layouts.
-struct FrameTexts {
-    /// The effective resolution in x and y, as decimal text.
-    QString dpiX;
-    QString dpiY;
-    /// The registered top and left print offsets in printer dots; empty counts as 0.
+/// What the page frame is made of: the printer's resolution and the registered offsets.
+struct FrameSettings {
+    /// The effective resolution: the printer's, divided by its scaling (effectiveResolution).
+    PrinterDpi resolution;
+    /// The registered top and left print offsets in printer dots, as registered; empty counts
+    /// as 0.
     QString marginTop;
     QString marginLeft;
 };
@@ -72,11 +67,11 @@ struct NumberFormat {
 /// What the slips print, taken from the main window when a print starts: the layouts read this
 /// and never the widgets.
 struct SlipFields {
-    /// The chosen paper kind's text; empty when none is chosen.
-    QString paperKind;
-    FrameTexts frame;
-    AddressBlock destination;
-    AddressBlock sender;
+    /// The chosen paper kind; none when no entry is chosen.
+    std::optional<PaperKind> paperKind;
+    FrameSettings frame;
+    Destination destination;
+    Destination sender;
     /// False when the sender block is switched off; only envelopes and postcards heed it.
     bool printSender = true;
     std::array<QString, 3> items;

@@ -47,7 +47,11 @@ for dir in */; do
 done
 
 # Qt's headers by module, to tell which module an include names.
-qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || qmake6 -query QT_INSTALL_HEADERS)
+qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || true)
+if [ ! -d "$qt_headers/QtCore" ]; then
+    echo "check-layers: Qt's headers were not found (qtpaths6 and qmake6 of qt6-base-dev)" >&2
+    exit 1
+fi
 declare -A module_of_header
 for module_dir in "$qt_headers"/Qt*/; do
     module=$(basename "$module_dir")

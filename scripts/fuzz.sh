@@ -47,6 +47,11 @@ extra_options() {
     esac
 }
 
+# AddressSanitizer's default 256 MB quarantine of freed blocks, with its red zones, grew every
+# process past a gigabyte and toward libFuzzer's 2 GB limit; a smaller one still catches a use
+# after free until 64 MB more have been freed.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
+
 out="$root/build/fuzz"
 pids=()
 for t in "${targets[@]}"; do

@@ -41,12 +41,12 @@ MainSettings readMainSettings(const IniFile& file) {
     settings.addressFont = integer(u"Addr_Font", 1);
     settings.sender.name = text(u"OP023My");
     settings.sender.zip = text(u"OP023MyZip");
-    settings.sender.address1 = text(u"OP023MyADD1");
-    settings.sender.address2 = text(u"OP023MyADD2");
+    settings.sender.add1 = text(u"OP023MyADD1");
+    settings.sender.add2 = text(u"OP023MyADD2");
     settings.sender.tel = text(u"OP023MyTEL");
     settings.destination.zip = text(u"E_ZIP");
-    settings.destination.address1 = text(u"E_AD1");
-    settings.destination.address2 = text(u"E_AD2");
+    settings.destination.add1 = text(u"E_AD1");
+    settings.destination.add2 = text(u"E_AD2");
     settings.destination.name = text(u"E_CUS");
     settings.destination.tel = text(u"E_TEL");
     settings.items = {text(u"E_G1"), text(u"E_G2"), text(u"E_G3")};
@@ -84,8 +84,8 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     auto integer = [&](QStringView key, int value) { document.setInteger(section, key, value); };
     integer(u"Addr_Font", settings.addressFont);
     text(u"E_ZIP", settings.destination.zip);
-    text(u"E_AD1", settings.destination.address1);
-    text(u"E_AD2", settings.destination.address2);
+    text(u"E_AD1", settings.destination.add1);
+    text(u"E_AD2", settings.destination.add2);
     text(u"E_CUS", settings.destination.name);
     text(u"E_TEL", settings.destination.tel);
     text(u"E_G1", settings.items[0]);
@@ -93,8 +93,8 @@ void writeMainSettings(const IniFile& file, const MainSettings& settings) {
     text(u"E_G3", settings.items[2]);
     text(u"OP023My", settings.sender.name);
     text(u"OP023MyZip", settings.sender.zip);
-    text(u"OP023MyADD1", settings.sender.address1);
-    text(u"OP023MyADD2", settings.sender.address2);
+    text(u"OP023MyADD1", settings.sender.add1);
+    text(u"OP023MyADD2", settings.sender.add2);
     text(u"OP023MyTEL", settings.sender.tel);
     integer(u"ComboBox_SEL", settings.paperKind);
     integer(u"ASLIPNO", StrToIntOrZero(settings.slipNumber));

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <array>
 
-#include "shop_files/address_record.h"
+#include "text/destination.h"
 
 class IniFile;
 
@@ -21,8 +21,8 @@ struct MainSettings {
     int printLeft = 0;
     int paperKind = 0;    ///< index in the paper-kind list; -1 for none
     int addressFont = 1;  ///< index in the hidden font-size list; -1 for none
-    AddressRecord sender;
-    AddressRecord destination;
+    Destination sender;
+    Destination destination;
     std::array<QString, 3> items;
 
     // Value texts of the delivery-note and receipt fields. The two document numbers are

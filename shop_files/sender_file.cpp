@@ -13,7 +13,7 @@ QString senderFileName(int tab) {
     return u"my%1.txt"_s.arg(tab);
 }
 
-AddressRecord readSenderFile(const QString& path) {
+Destination readSenderFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
         throw AppError(u"%1 が見つかりません"_s.arg(path));
@@ -43,14 +43,13 @@ AddressRecord readSenderFile(const QString& path) {
         }
         return fromCp932(text);
     };
-    return {
-        .zip = line(0), .address1 = line(1), .address2 = line(2), .name = line(3), .tel = line(4)};
+    return {.zip = line(0), .add1 = line(1), .add2 = line(2), .name = line(3), .tel = line(4)};
 }
 
-void writeSenderFile(const QString& path, const AddressRecord& sender) {
+void writeSenderFile(const QString& path, const Destination& sender) {
     QByteArray bytes;
     for (const QString* field :
-         {&sender.zip, &sender.address1, &sender.address2, &sender.name, &sender.tel}) {
+         {&sender.zip, &sender.add1, &sender.add2, &sender.name, &sender.tel}) {
         bytes += toCp932(*field);
         bytes += "\r\n";
     }

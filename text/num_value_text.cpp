@@ -61,8 +61,7 @@ QString MakeValText(const QString& valueText, const NumFormat& format) {
     const bool hasPoint = pointAt >= 0;
     QString integerPart = hasPoint ? s.left(pointAt) : s;
     QString fraction = hasPoint ? s.mid(pointAt + 1) : QString();
-    // The field groups as the slips' amounts do, always with ",". It never rounds: its
-    // cleaning cuts surplus decimals, so the amounts' rounding has no place here.
+    // The same grouping as the slips' amounts, always with ",".
     if (format.comma) {
         integerPart = groupedByThree(integerPart, u",");
     }
@@ -95,6 +94,8 @@ QString FilterText(const QString& text, const NumFormat& format) {
     const bool negative = result.startsWith(u'-');
     const qsizetype signLength = negative ? 1 : 0;
     if (pointAt >= 0) {
+        // Surplus decimals are cut, never rounded: the field's own rule, not the amounts'
+        // rounding to the even neighbour.
         if (result.size() - pointAt - 1 > format.decimalLength) {
             result.truncate(pointAt + 1 + format.decimalLength);
         }

@@ -14,10 +14,6 @@ bool isSpaceControlOrIdeographicSpace(QChar c) {
     return isSpaceOrControl(c) || c == u'\u3000';
 }
 
-bool isMailBlank(QChar c) {
-    return isBlank(c) || c == u'\t';
-}
-
 template <typename Removed>
 QStringView trimmedAtBothEnds(QStringView text, Removed removed) {
     qsizetype begin = 0;
@@ -53,6 +49,10 @@ QStringView trimBlanksAndControls(QStringView text) {
     return trimmedAtBothEnds(text, isSpaceControlOrIdeographicSpace);
 }
 
+bool isBlankOrTab(QChar c) {
+    return isBlank(c) || c == u'\t';
+}
+
 QStringView trimMailBlanks(QStringView text) {
-    return trimmedAtBothEnds(text, isMailBlank);
+    return trimmedAtBothEnds(text, isBlankOrTab);
 }

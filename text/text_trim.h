@@ -23,6 +23,10 @@ QString TrimBlanks(QStringView text);
 /// what stands around an address part, or between a name and its honorific.
 QStringView trimBlanksAndControls(QStringView text);
 
-/// The blanks an order mail lays out its lines with (U+0020, the tab and U+3000) removed at
-/// either end; other control characters stay.
+/// U+0020, U+3000 or the tab: a blank as the readers of order mails, shop files and addresses
+/// count one.
+bool isBlankOrTab(QChar c);
+
+/// The blanks an order mail lays out its lines with (isBlankOrTab) removed at either end; other
+/// control characters stay.
 QStringView trimMailBlanks(QStringView text);

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "import/destination.h"
 #include "import/order_csv/column_plan.h"
+#include "text/destination.h"
 
 /// The destination one row gives through one block of columns, and what to check about it.
 struct RowDestination {

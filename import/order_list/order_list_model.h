@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "import/destination.h"
 #include "import/order_list/order_list_entry.h"
+#include "text/destination.h"
 
 /// The orders of the order list as a table: a check box, the order number, the five destination
 /// fields, the first item and the state. Every change goes through the model's signals, so that a

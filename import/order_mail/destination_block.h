@@ -4,9 +4,9 @@
 #include <QStringView>
 #include <span>
 
-#include "import/destination.h"
 #include "import/order_mail/line_facts.h"
 #include "import/order_mail/mail_captions.h"
+#include "text/destination.h"
 
 /// What one block of an order mail (the recipient's, the orderer's, or the whole text) says
 /// about a destination, gathered line by line. A captioned value beats one recognised by its

@@ -15,10 +15,6 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
 bool containsAny(QStringView text, std::initializer_list<QStringView> words) {
     for (const QStringView word : words) {
         if (text.contains(word)) {
@@ -148,7 +144,7 @@ bool hasDigit(QStringView text) {
 
 std::optional<FoundValue> leadingPostalCode(QStringView text, bool markRequired) {
     qsizetype p = 0;
-    while (p < text.size() && isBlank(text.at(p))) {
+    while (p < text.size() && isBlankOrTab(text.at(p))) {
         ++p;
     }
     const qsizetype begin = p;
@@ -156,7 +152,7 @@ std::optional<FoundValue> leadingPostalCode(QStringView text, bool markRequired)
     if (p < text.size() && (text.at(p) == u'〒' || text.at(p) == u'\u3036')) {
         marked = true;
         ++p;
-        while (p < text.size() && isBlank(text.at(p))) {
+        while (p < text.size() && isBlankOrTab(text.at(p))) {
             ++p;
         }
     }
@@ -214,8 +210,8 @@ bool hasAddressShape(QStringView t) {
     // A city, ward or county inside a run of kanji (関市, 横浜市中区; not 市川 太郎 or
     // 中村 市子), and after it a street number or a town (町, 村, 字, 丁目).
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
-        if (!QStringView(u"市区郡").contains(t.at(i)) || isBlank(t.at(i - 1)) ||
-            isBlank(t.at(i + 1))) {
+        if (!QStringView(u"市区郡").contains(t.at(i)) || isBlankOrTab(t.at(i - 1)) ||
+            isBlankOrTab(t.at(i + 1))) {
             continue;
         }
         const QStringView rest = t.sliced(i + 1);
@@ -263,7 +259,7 @@ bool isKanaOnly(QStringView text) {
     for (const QChar c : text) {
         if (isKana(c)) {
             ++kana;
-        } else if (!isBlank(c) && !isOpeningBracket(c) && !isClosingBracket(c) && c != u'・' &&
+        } else if (!isBlankOrTab(c) && !isOpeningBracket(c) && !isClosingBracket(c) && c != u'・' &&
                    c != u'･') {
             return false;
         }
@@ -310,7 +306,7 @@ bool isItemLine(QStringView text) {
     for (qsizetype i = 1; i < text.size(); ++i) {
         if (!isAsciiDigit(text.at(i - 1))) {
             if (QStringView(u"×✕＊xX").contains(text.at(i - 1)) && isAsciiDigit(text.at(i)) &&
-                (i < 2 || isBlank(text.at(i - 2)) || !text.at(i - 2).isLetter())) {
+                (i < 2 || isBlankOrTab(text.at(i - 2)) || !text.at(i - 2).isLetter())) {
                 return true;
             }
             continue;
@@ -321,7 +317,8 @@ bool isItemLine(QStringView text) {
             return true;
         }
         // 500g, 1本 and 2枚 end their word; 1本木 and 3枚目 are places.
-        const bool wordEnds = rest.size() == 1 || isBlank(rest.at(1)) || !rest.at(1).isLetter();
+        const bool wordEnds =
+            rest.size() == 1 || isBlankOrTab(rest.at(1)) || !rest.at(1).isLetter();
         if (wordEnds && QStringView(u"g本枚").contains(rest.front())) {
             return true;
         }

@@ -5,21 +5,13 @@
 #include "text/honorific.h"
 #include "text/text_trim.h"
 
-namespace {
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000' || c == u'\t';
-}
-
-}  // namespace
-
 QStringList embeddedParts(const QString& text) {
     static const QStringView kMarks[] = {u"TEL", u"Tel", u"tel", u"電話", u"携帯",
                                          u"℡",   u"〒",  u"FAX", u"Fax",  u"fax"};
     QStringList parts;
     qsizetype start = 0;
     for (qsizetype i = 1; i < text.size(); ++i) {
-        if (!isBlank(text.at(i - 1)) || isBlank(text.at(i))) {
+        if (!isBlankOrTab(text.at(i - 1)) || isBlankOrTab(text.at(i))) {
             continue;
         }
         for (const QStringView mark : kMarks) {
@@ -33,7 +25,7 @@ QStringList embeddedParts(const QString& text) {
     // A telephone number written last, after a blank: "… 鈴木花子様 06-1234-5678".
     const QStringView last = trimMailBlanks(QStringView(text).sliced(start));
     const std::optional<FoundValue> tel = findTelephone(last);
-    if (tel && tel->begin > 0 && tel->end == last.size() && isBlank(last.at(tel->begin - 1))) {
+    if (tel && tel->begin > 0 && tel->end == last.size() && isBlankOrTab(last.at(tel->begin - 1))) {
         parts.append(trimMailBlanks(last.first(tel->begin)).toString());
         parts.append(tel->value);
     } else {

@@ -58,7 +58,7 @@ void CsvToPdf(benchmark::State& state) {
     SystemPackPrinter printer(location);
     printer.setIndex(static_cast<int>(printer.PrinterNames().size()) - 1);
     SlipFields base;
-    base.paperKind = kind;
+    base.paperKind = paperKindOfText(kind);
     base.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                    u"06-3333-4444"_s};
 

@@ -101,9 +101,7 @@ void openPreview(benchmark::State& state, const QString& printerName) {
     for (auto _ : state) {
         // What F12 does up to the modal loop, then the loop's first paint.
         SlipFields fields = slipFieldsOf(form);
-        const PrinterDpi dpi = printer.DPI();
-        fields.frame.dpiX = QString::number(effectiveResolution(dpi.x, printer.Scale()));
-        fields.frame.dpiY = QString::number(effectiveResolution(dpi.y, printer.Scale()));
+        fields.frame.resolution = effectiveResolution(printer.DPI(), printer.Scale());
         SlipPreviewDialog preview(printer, fields, &form);
         PaintSeen paint;
         preview.Preview->findChild<QGraphicsView*>()->viewport()->installEventFilter(&paint);

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <random>
 
-#include "import/destination.h"
 #include "tests/corpus/postal_towns.h"
+#include "text/destination.h"
 
 /// The lines as one text.
 inline QString joined(const QStringList& lines) {

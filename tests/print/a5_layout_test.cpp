@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "print/layout_holders.h"
+#include "print/slip_renderer.h"
 #include "print/paper_kind.h"
 #include "tests/support/recording_canvas.h"
 
@@ -71,8 +71,8 @@ std::vector<Op> sequence(std::initializer_list<std::vector<Op>> parts) {
 
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
-    f.paperKind = paperKind;
-    f.frame = {u"300"_s, u"300"_s, QString::number(kTop), QString::number(kLeft)};
+    f.paperKind = paperKindOfText(paperKind);
+    f.frame = {{300, 300}, QString::number(kTop), QString::number(kLeft)};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎  "_s,
                      u"03-1111-2222"_s};
     f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
@@ -93,7 +93,7 @@ struct Drawn {
 
 Drawn draw(const SlipFields& f) {
     RecordingCanvas canvas;
-    Prn_A53_Dot.SLIP_A53L_Prn(f, canvas);
+    SLIP_A53L_Prn(f, canvas);
     Drawn drawn{{}, canvas.Font()};
     for (const CanvasOp& op : canvas.ops) {
         if (op.kind == CanvasOp::Kind::Text) {
@@ -171,7 +171,7 @@ TEST(A5Slips, OtherPaperKindsDrawNothingAndBreakNoPage) {
     for (const QString& kind :
          {u""_s, paperKindTexts().at(0), paperKindTexts().at(5), u"納品書A5(横) "_s, u"領収証"_s}) {
         RecordingCanvas canvas;
-        Prn_A53_Dot.SLIP_A53L_Prn(fields(kind), canvas);
+        SLIP_A53L_Prn(fields(kind), canvas);
         EXPECT_TRUE(canvas.ops.empty()) << kind.toStdString();
         EXPECT_EQ(canvas.Font(), (CanvasFont{M, 11, Qt::black, R})) << kind.toStdString();
     }
@@ -180,7 +180,7 @@ TEST(A5Slips, OtherPaperKindsDrawNothingAndBreakNoPage) {
 TEST(A5Slips, ABoldStyleLeftOnTheCanvasIsSetBackForRegularRows) {
     RecordingCanvas canvas;
     canvas.Font().Style = B;
-    Prn_A53_Dot.SLIP_A53L_Prn(fields(kReceipt), canvas);
+    SLIP_A53L_Prn(fields(kReceipt), canvas);
     EXPECT_EQ(canvas.texts().front().font.Style, R);
 }
 
@@ -199,7 +199,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
         return texts;
     };
 
-    empty.paperKind = kDeliveryNote;
+    empty.paperKind = paperKindOfText(kDeliveryNote);
     const Drawn note = draw(empty);
     ASSERT_EQ(note.ops.size(), expectedDeliveryNote().size());
     const QString zero = u"          0"_s;
@@ -229,7 +229,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
                                           zero + u"-"_s,
                                           u"備考欄"_s}));
 
-    empty.paperKind = kReceipt;
+    empty.paperKind = paperKindOfText(kReceipt);
     const Drawn receipt = draw(empty);
     ASSERT_EQ(receipt.ops.size(), expectedReceipt().size());
     EXPECT_EQ(textsOf(receipt), (QStringList{u"領　収　証"_s,
@@ -250,7 +250,7 @@ TEST(A5Slips, EmptyEntriesLeaveTheirPlacesBlankAndAmountsZero) {
 // The text drawn at a layout position of the slip.
 QString drawnAt(const SlipFields& f, int x, int y) {
     RecordingCanvas canvas;
-    Prn_A53_Dot.SLIP_A53L_Prn(f, canvas);
+    SLIP_A53L_Prn(f, canvas);
     for (const CanvasOp& op : canvas.texts()) {
         if (op.at == QPoint(dots(x) + kLeft, dots(y) + kTop)) {
             return op.text;
@@ -373,7 +373,7 @@ TEST(A5Slips, ANameWithItsHonorificGetsNoSecondOne) {
         SlipFields f = fields(kDeliveryNote);
         f.destination.name = c.name;
         EXPECT_EQ(drawnAt(f, 40, 50), c.printed) << c.name.toStdString();
-        f.paperKind = kReceipt;
+        f.paperKind = paperKindOfText(kReceipt);
         EXPECT_EQ(drawnAt(f, 40, 110), c.printed) << c.name.toStdString();
     }
 }
@@ -383,7 +383,7 @@ TEST(A5Slips, EachDocumentPrintsItsOwnDate) {
     f.deliveryNote.issueDate = u"2027/01/02"_s;
     f.receipt.issueDate = u"2027/03/04"_s;
     EXPECT_EQ(drawnAt(f, 610, 130), u"2027/01/02"_s);
-    f.paperKind = kReceipt;
+    f.paperKind = paperKindOfText(kReceipt);
     EXPECT_EQ(drawnAt(f, 590, 410), u"2027/03/04"_s);
 }
 

@@ -71,11 +71,10 @@ protected:
     QString pdfPath() const { return folder.filePath(u"slip.pdf"_s); }
 
     SlipFields fields(const QString& paperKind) {
-        const QString dpiX = QString::number(effectiveResolution(printer.DPI().x, printer.Scale()));
-        const QString dpiY = QString::number(effectiveResolution(printer.DPI().y, printer.Scale()));
         SlipFields f;
-        f.paperKind = paperKind;
-        f.frame = {dpiX, dpiY, QString::number(kTop), QString::number(kLeft)};
+        f.paperKind = paperKindOfText(paperKind);
+        f.frame = {effectiveResolution(printer.DPI(), printer.Scale()), QString::number(kTop),
+                   QString::number(kLeft)};
         f.destination.name = u"山田太郎"_s;
         f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                     u"06-3333-4444"_s};

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "print/layout_holders.h"
 #include "print/paper_kind.h"
+#include "print/slip_renderer.h"
 #include "tests/support/recording_canvas.h"
 #include "text/app_error.h"
 
@@ -32,8 +32,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
 // At 160 dots per inch a layout unit is one dot, so the drawn positions read as the tables.
 SlipFields fields(const QString& paperKind) {
     SlipFields f;
-    f.paperKind = paperKind;
-    f.frame = {u"160"_s, u"160"_s, {}, {}};
+    f.paperKind = paperKindOfText(paperKind);
+    f.frame = {{160, 160}, {}, {}};
     f.destination = {u"100-0001"_s, u"東京都千代田区千代田1-1"_s, u"ビル3F"_s, u" 山田 太郎 "_s,
                      u"03-1111-2222"_s};
     f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
@@ -49,7 +49,7 @@ struct Drawn {
 
 Drawn draw(const SlipFields& f) {
     RecordingCanvas canvas;
-    Prn_d97_Dot.SLIP97_Prn(f, canvas);
+    SLIP97_Prn(f, canvas);
     Drawn drawn{{}, canvas.pages()};
     for (const CanvasOp& op : canvas.texts()) {
         EXPECT_EQ(op.font.Style, FontStyle::Regular);
@@ -234,7 +234,7 @@ TEST(EnvelopeLayouts, ANameWithItsHonorificGetsNoSecondOne) {
 
 TEST(EnvelopeLayouts, AddressAndItemLinesArePrintedAsTyped) {
     SlipFields f = fields(paperKindTexts().at(0));
-    f.destination.address1 = u"  先頭に空白 "_s;
+    f.destination.add1 = u"  先頭に空白 "_s;
     f.items[0] = u" 品 "_s;
     f.destination.zip = u" 100 "_s;
     const Drawn drawn = draw(f);
@@ -259,14 +259,14 @@ TEST(EnvelopeLayouts, OffsetsShiftEveryRowAndMayGoNegative) {
 
 TEST(EnvelopeLayouts, AtSixHundredDpiTheKaku2PostalCodeStandsAt1125And2498) {
     SlipFields f = fields(paperKindTexts().at(0));
-    f.frame.dpiX = f.frame.dpiY = u"600"_s;
+    f.frame.resolution = {600, 600};
     EXPECT_EQ(draw(f).rows.front(), (Row{u"100-0001"_s, L, 11, 1125, 2498}));
 }
 
 TEST(EnvelopeLayouts, OtherPaperKindsDrawNothing) {
     for (const QString& kind : {u""_s, u"納品書A5(横)"_s, u"領収証A5(横)"_s, u"角２封筒"_s}) {
         RecordingCanvas canvas;
-        Prn_d97_Dot.SLIP97_Prn(fields(kind), canvas);
+        SLIP97_Prn(fields(kind), canvas);
         EXPECT_TRUE(canvas.ops.empty()) << kind.toStdString();
     }
 }
@@ -275,8 +275,8 @@ TEST(EnvelopeLayouts, OffsetThatIsNoIntegerFailsBeforeAnythingIsDrawn) {
     SlipFields f = fields(paperKindTexts().at(0));
     f.frame.marginLeft = u"12px"_s;
     RecordingCanvas canvas;
-    EXPECT_THROW(Prn_d97_Dot.SLIP97_Prn(f, canvas), ConvertError);
-    EXPECT_THROW(Prn_A53_Dot.SLIP_A53L_Prn(f, canvas), ConvertError);
+    EXPECT_THROW(SLIP97_Prn(f, canvas), ConvertError);
+    EXPECT_THROW(SLIP_A53L_Prn(f, canvas), ConvertError);
     EXPECT_TRUE(canvas.ops.empty());
 }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/layout_holders.h"
 #include "print/page_frame.h"
 #include "print/print_job.h"
+#include "print/slip_renderer.h"
 #include "printer/system_pack_printer.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/recording_canvas.h"
@@ -33,10 +33,8 @@ protected:
 
     SlipFields fields(const QString& paperKind) {
         SlipFields f;
-        f.paperKind = paperKind;
-        f.frame = {QString::number(effectiveResolution(printer.DPI().x, printer.Scale())),
-                   QString::number(effectiveResolution(printer.DPI().y, printer.Scale())), u"0"_s,
-                   u"0"_s};
+        f.paperKind = paperKindOfText(paperKind);
+        f.frame = {effectiveResolution(printer.DPI(), printer.Scale()), u"0"_s, u"0"_s};
         f.destination.name = u"山田太郎"_s;
         f.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                     u"06-3333-4444"_s};
@@ -172,16 +170,16 @@ TEST_F(InvoicePrint, TheReceiptStatesEachRateWithItsTaxAndAStampBoxWhereDue) {
 TEST(InvoiceForm, OffLeavesThePlainLayoutsExactlyAsTheyWere) {
     for (const QString& kind : {u"納品書A5(横)"_s, u"領収証A5(横)"_s}) {
         SlipFields plain;
-        plain.paperKind = kind;
-        plain.frame = {u"300"_s, u"300"_s, u"0"_s, u"0"_s};
+        plain.paperKind = paperKindOfText(kind);
+        plain.frame = {{300, 300}, u"0"_s, u"0"_s};
         plain.destination.name = u"山田"_s;
         SlipFields withInvoiceData = plain;
         withInvoiceData.invoice.registrationNumber = u"T7120001168421"_s;
         withInvoiceData.invoice.items = {{u"品"_s, yen(1), yen(100), 8}};
         RecordingCanvas a;
         RecordingCanvas b;
-        Prn_A53_Dot.SLIP_A53L_Prn(plain, a);
-        Prn_A53_Dot.SLIP_A53L_Prn(withInvoiceData, b);
+        SLIP_A53L_Prn(plain, a);
+        SLIP_A53L_Prn(withInvoiceData, b);
         EXPECT_EQ(a.ops, b.ops) << kind.toStdString();
     }
 }

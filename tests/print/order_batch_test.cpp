@@ -28,14 +28,10 @@ namespace {
 constexpr int kTop = 24;
 constexpr int kLeft = -13;
 
-QString kind(int index) {
-    return paperKindTexts().at(index);
-}
-
 SlipFields baseFields(int paperKind) {
     SlipFields base;
-    base.paperKind = kind(paperKind);
-    base.frame = {u"600"_s, u"600"_s, QString::number(kTop), QString::number(kLeft)};
+    base.paperKind = paperKindAt(paperKind);
+    base.frame = {{600, 600}, QString::number(kTop), QString::number(kLeft)};
     base.sender = {u"530-0001"_s, u"大阪府大阪市北区"_s, u"梅田ビル"_s, u"依頼主商店"_s,
                    u"06-3333-4444"_s};
     base.deliveryNote.issueDate = u"2026/12/16"_s;
@@ -89,7 +85,8 @@ QStringList amounts(const QStringList& page) {
 TEST(OrderSlips, OnePagePerOrderInEveryPaperKindWithNoEmptyPage) {
     for (int paperKind = 0; paperKind < 8; ++paperKind) {
         RecordingCanvas canvas;
-        ASSERT_TRUE(drawOrderSlips(canvas, baseFields(paperKind), orders(3), 1, {}));
+        ASSERT_TRUE(
+            drawSlips(canvas, orderSlips(baseFields(paperKind), orders(3), 1), {}).finished);
         const std::vector<QStringList> pages = pageTexts(canvas);
         ASSERT_EQ(pages.size(), 3u) << paperKind;
         for (int k = 0; k < 3; ++k) {
@@ -105,7 +102,8 @@ TEST(OrderSlips, OnePagePerOrderInEveryPaperKindWithNoEmptyPage) {
 TEST(OrderSlips, DocumentNumbersRunFromTheFirstNumberGiven) {
     for (const auto& [paperKind, prefix] : {std::pair{6, u""_s}, std::pair{7, u"No "_s}}) {
         RecordingCanvas canvas;
-        ASSERT_TRUE(drawOrderSlips(canvas, baseFields(paperKind), orders(3), 41, {}));
+        ASSERT_TRUE(
+            drawSlips(canvas, orderSlips(baseFields(paperKind), orders(3), 41), {}).finished);
         const std::vector<QStringList> pages = pageTexts(canvas);
         ASSERT_EQ(pages.size(), 3u);
         for (int k = 0; k < 3; ++k) {
@@ -130,7 +128,7 @@ TEST(OrderSlips, AnOrderWithoutAmountsPrintsZeroNeverAnotherOrdersOrTheWindowsAm
     list[2].amount = u"2400"_s;
     list[2].shipping = u"600"_s;
     RecordingCanvas canvas;
-    ASSERT_TRUE(drawOrderSlips(canvas, base, list, 1, {}));
+    ASSERT_TRUE(drawSlips(canvas, orderSlips(base, list, 1), {}).finished);
     const std::vector<QStringList> pages = pageTexts(canvas);
     ASSERT_EQ(pages.size(), 3u);
     // Quantity, unit price, amount, shipping, total.
@@ -140,7 +138,7 @@ TEST(OrderSlips, AnOrderWithoutAmountsPrintsZeroNeverAnotherOrdersOrTheWindowsAm
     EXPECT_EQ(amounts(pages[2]), (QStringList{u"0"_s, u"0"_s, u"2,400"_s, u"600"_s, u"3,000-"_s}));
 
     RecordingCanvas receipts;
-    ASSERT_TRUE(drawOrderSlips(receipts, baseFields(7), list, 1, {}));
+    ASSERT_TRUE(drawSlips(receipts, orderSlips(baseFields(7), list, 1), {}).finished);
     const std::vector<QStringList> receiptPages = pageTexts(receipts);
     EXPECT_TRUE(receiptPages[0].contains(u"¥3,500-"_s));
     EXPECT_TRUE(receiptPages[1].contains(u"¥0-"_s));
@@ -158,7 +156,7 @@ TEST(OrderSlips, AnOrderOfSeveralItemsShowsItsAmountAloneAndOneItemItsQuantityAn
     const OrderFile file = readOrderFile(csv, u"orders.csv"_s, {});
     ASSERT_EQ(file.orders.size(), 2u);
     RecordingCanvas canvas;
-    ASSERT_TRUE(drawOrderSlips(canvas, baseFields(6), file.orders, 1, {}));
+    ASSERT_TRUE(drawSlips(canvas, orderSlips(baseFields(6), file.orders, 1), {}).finished);
     const std::vector<QStringList> pages = pageTexts(canvas);
     ASSERT_EQ(pages.size(), 2u);
     // Amount, shipping, total: no quantity, no unit price of 0.
@@ -175,7 +173,7 @@ TEST(OrderSlips, ProgressIsToldAfterEachPageAndACancelStopsBeforeTheNext) {
     BatchHooks hooks;
     hooks.progress = [&told](int done, int total) { told.emplace_back(done, total); };
     hooks.cancelRequested = [&told] { return told.size() == 2; };
-    EXPECT_FALSE(drawOrderSlips(canvas, baseFields(4), orders(5), 1, hooks));
+    EXPECT_FALSE(drawSlips(canvas, orderSlips(baseFields(4), orders(5), 1), hooks).finished);
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}}));
     EXPECT_EQ(pageTexts(canvas).size(), 2u);
 }
@@ -248,7 +246,7 @@ TEST_P(OrderPagesInPdf, PageKCarriesOrderKsNameAndPostalCodeWhereTheLayoutPutsTh
     EXPECT_EQ(pdfPageCount(pdfPath()), kOrders);
     // The pages are the paper kind's own, as for a single slip (whole points, so within 1 pt).
     const QSizeF paper =
-        paperPageLayout(paperKindTexts().at(placement.kind))->fullRect(QPageLayout::Point).size();
+        paperPageLayout(paperKindAt(placement.kind))->fullRect(QPageLayout::Point).size();
     const QSizeF page = pdfPageSizePoints(pdfPath());
     EXPECT_NEAR(page.width(), paper.width(), 1.0);
     EXPECT_NEAR(page.height(), paper.height(), 1.0);
@@ -314,7 +312,7 @@ TEST_F(OrderBatchPrint, NothingOpensForNoOrdersAnUnknownKindOrNumbersTooLarge) {
     EXPECT_EQ(printOrders(printer, baseFields(3), {}, 1, {}).pages, 0);
     EXPECT_TRUE(location->suggestions.isEmpty());
     SlipFields unknown = baseFields(3);
-    unknown.paperKind = u"封筒"_s;
+    unknown.paperKind = paperKindOfText(u"封筒");
     EXPECT_THROW(printOrders(printer, unknown, orders(1), 1, {}), AppError);
     EXPECT_THROW(printOrders(printer, baseFields(6), orders(2), 2147483647, {}), AppError);
     EXPECT_TRUE(location->suggestions.isEmpty());

@@ -5,11 +5,10 @@
 #include <QPageLayout>
 #include <QRectF>
 
-#include "print/one_page_slip.h"
 #include "print/paper_kind.h"
 #include "print/paper_page.h"
 #include "print/pdf_file_name.h"
-#include "print/slip_page.h"
+#include "print/slip_renderer.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/recording_canvas.h"
 
@@ -23,6 +22,44 @@ struct PaperCase {
     QPageLayout::Orientation orientation;
 };
 
+// The texts name the registration file's sections and the settings file stores the position:
+// both must read as files written before.
+TEST(PaperKindTable, EachKindHasItsTextPositionAndLayout) {
+    using enum PaperKind;
+    const struct {
+        PaperKind kind;
+        QString text;
+        SlipLayout layout;
+    } kinds[] = {
+        {Kaku2, u"角２封筒(縦)A4"_s, SlipLayout::Envelope},
+        {Kaku3, u"角３封筒(縦)B5"_s, SlipLayout::Envelope},
+        {Kaku5, u"角５封筒(縦)A5"_s, SlipLayout::Envelope},
+        {Naga3Upright, u"長３封筒(縦)"_s, SlipLayout::Envelope},
+        {Naga3Sideways, u"長３封筒(横)"_s, SlipLayout::Envelope},
+        {Postcard, u"はがきサイズ(縦)"_s, SlipLayout::Envelope},
+        {DeliveryNote, u"納品書A5(横)"_s, SlipLayout::DeliveryNote},
+        {Receipt, u"領収証A5(横)"_s, SlipLayout::Receipt},
+    };
+    ASSERT_EQ(paperKinds().size(), std::size(kinds));
+    for (int index = 0; index < static_cast<int>(std::size(kinds)); ++index) {
+        const auto& c = kinds[index];
+        EXPECT_EQ(paperKindAt(index), c.kind) << index;
+        EXPECT_EQ(paperKindTexts().at(index), c.text) << index;
+        EXPECT_EQ(paperKindText(c.kind).toUtf8(), c.text.toUtf8()) << index;
+        EXPECT_EQ(paperKindOfText(c.text), c.kind) << index;
+        EXPECT_EQ(slipLayoutOf(c.kind), c.layout) << index;
+        EXPECT_EQ(isDocumentKind(c.kind), c.layout != SlipLayout::Envelope) << index;
+    }
+    EXPECT_FALSE(paperKindAt(-1));
+    EXPECT_FALSE(paperKindAt(8));
+    // Only the exact text names a kind.
+    for (const QString& text : {u""_s, u"長３封筒(横) "_s, u"長3封筒(横)"_s, u"領収証"_s}) {
+        EXPECT_FALSE(paperKindOfText(text)) << text.toStdString();
+    }
+    EXPECT_TRUE(paperKindText(std::nullopt).isEmpty());
+    EXPECT_FALSE(isDocumentKind(std::nullopt));
+}
+
 TEST(PaperPage, EachKindIsItsPaperWithoutBorderOnItsSide) {
     const PaperCase papers[] = {
         {0, {240, 332}, QPageLayout::Portrait},  {1, {216, 277}, QPageLayout::Portrait},
@@ -31,7 +68,7 @@ TEST(PaperPage, EachKindIsItsPaperWithoutBorderOnItsSide) {
         {6, {210, 148}, QPageLayout::Landscape}, {7, {210, 148}, QPageLayout::Landscape},
     };
     for (const PaperCase& paper : papers) {
-        const QString kind = paperKindTexts().at(paper.kind);
+        const std::optional<PaperKind> kind = paperKindAt(paper.kind);
         const std::optional<QPageLayout> layout = paperPageLayout(kind);
         ASSERT_TRUE(layout) << paper.kind;
         EXPECT_EQ(layout->fullRect(QPageLayout::Millimeter).size(), paper.millimetres)
@@ -40,12 +77,12 @@ TEST(PaperPage, EachKindIsItsPaperWithoutBorderOnItsSide) {
         EXPECT_EQ(layout->paintRect(), layout->fullRect()) << paper.kind;
         EXPECT_TRUE(sheetFitsPaper(*layout, kind)) << paper.kind;
     }
-    EXPECT_FALSE(paperPageLayout(QString()));
-    EXPECT_FALSE(paperPageLayout(u"長３封筒"_s));
+    EXPECT_FALSE(paperPageLayout(std::nullopt));
+    EXPECT_FALSE(paperPageLayout(paperKindOfText(u"長３封筒")));
 }
 
 TEST(PaperPage, ASheetFitsWithinAMillimetreAndTheWayRound) {
-    const QString sideways = paperKindTexts().at(4);
+    const std::optional<PaperKind> sideways = paperKindAt(4);
     const auto sheet = [](QSizeF millimetres, QPageLayout::Orientation orientation) {
         return QPageLayout(QPageSize(millimetres, QPageSize::Millimeter), orientation,
                            QMarginsF(12, 12, 12, 12));
@@ -57,7 +94,7 @@ TEST(PaperPage, ASheetFitsWithinAMillimetreAndTheWayRound) {
     EXPECT_FALSE(sheetFitsPaper(sheet({120, 235}, QPageLayout::Portrait), sideways));
     EXPECT_FALSE(sheetFitsPaper(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), sideways));
-    EXPECT_FALSE(sheetFitsPaper(sheet({120, 235}, QPageLayout::Portrait), QString()));
+    EXPECT_FALSE(sheetFitsPaper(sheet({120, 235}, QPageLayout::Portrait), std::nullopt));
 }
 
 TEST(SlipPdfFileName, NamesTheKindTheAddresseeAndTheDay) {
@@ -95,15 +132,15 @@ TEST(SlipPdfFileName, ALongNameIsShortenedToFitAFileName) {
 TEST(OnePageSlip, LeavesOutTheClosingBreakAndCarriesTheCanvasFont) {
     for (int kind = 0; kind < 8; ++kind) {
         SlipFields fields;
-        fields.paperKind = paperKindTexts().at(kind);
-        fields.frame = {u"600"_s, u"600"_s, u"10"_s, u"-5"_s};
+        fields.paperKind = paperKindAt(kind);
+        fields.frame = {{600, 600}, u"10"_s, u"-5"_s};
         fields.destination.name = u"山田太郎"_s;
         RecordingCanvas whole;
         RecordingCanvas one;
         whole.Font().Style = FontStyle::Bold;
         one.Font().Style = FontStyle::Bold;
-        drawSlip(fields, whole);
-        drawOnePageSlip(fields, one);
+        drawSlips(whole, oneSlip(fields), {}, TrailingPage::Kept);
+        drawSlips(one, oneSlip(fields));
         EXPECT_EQ(one.pages(), 1) << kind;
         EXPECT_EQ(whole.pages(), kind <= 2 || kind >= 6 ? 2 : 1) << kind;
         // Every text as the whole layout draws it, in the style the canvas had before.

@@ -50,12 +50,11 @@ TEST_F(MainSettingsTest, ReadsAHandWrittenFile) {
     EXPECT_EQ(settings.printLeft, -7);
     EXPECT_EQ(settings.paperKind, 6);
     EXPECT_EQ(settings.addressFont, 0);
-    EXPECT_EQ(settings.sender, (AddressRecord{u"100-0001"_s, u"東京都千代田区千代田１－１"_s,
-                                              u"～サンプルビル５Ｆ①"_s, u"株式会社　髙橋商店"_s,
-                                              u"03-1234-5678"_s}));
-    EXPECT_EQ(settings.destination,
-              (AddressRecord{u"150-0002"_s, u"東京都渋谷区渋谷２丁目"_s, u""_s, u"  山田　太郎  "_s,
-                             u"090-0000-0000"_s}));
+    EXPECT_EQ(settings.sender,
+              (Destination{u"100-0001"_s, u"東京都千代田区千代田１－１"_s, u"～サンプルビル５Ｆ①"_s,
+                           u"株式会社　髙橋商店"_s, u"03-1234-5678"_s}));
+    EXPECT_EQ(settings.destination, (Destination{u"150-0002"_s, u"東京都渋谷区渋谷２丁目"_s, u""_s,
+                                                 u"  山田　太郎  "_s, u"090-0000-0000"_s}));
     EXPECT_EQ(settings.items, (std::array{u"ソーダ表示"_s, u""_s, u"品物３"_s}));
     // The stored amounts come back as stored, even where they do not add up.
     EXPECT_EQ(settings.slipNumber, u"41"_s);

@@ -20,7 +20,7 @@ inline MainSettings savedSettings() {
     return settings;
 }
 
-inline AddressRecord savedSender() {
+inline Destination savedSender() {
     return {QStringLiteral("530-0001"),
             QStringLiteral("大阪府大阪市北区梅田"),
             {},

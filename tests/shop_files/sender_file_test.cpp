@@ -31,7 +31,7 @@ TEST_F(SenderFileTest, TabsNameTheirFilesFromZero) {
 TEST_F(SenderFileTest, ReadsFiveLinesWhateverTheFileHolds) {
     const struct {
         QByteArray bytes;
-        AddressRecord sender;
+        Destination sender;
     } cases[] = {
         {"1\r\n2\r\n3\r\n4\r\n5\r\n", {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}},
         {"1\r\n2\r\n3\r\n", {u"1"_s, u"2"_s, u"3"_s, {}, {}}},
@@ -72,7 +72,7 @@ TEST_F(SenderFileTest, WritesFiveCrLfLinesAndWhatTheCodePageCannotHoldAsQuestion
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\x81\xa7"
                                          "100\r\n?\x96\xec\r\n\r\n?\r\n03\r\n"));
-    EXPECT_EQ(readSenderFile(path), (AddressRecord{u"〒100"_s, u"?野"_s, {}, u"?"_s, u"03"_s}));
+    EXPECT_EQ(readSenderFile(path), (Destination{u"〒100"_s, u"?野"_s, {}, u"?"_s, u"03"_s}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// The five texts of the destination fields.
+/// The five texts of an address as the window's fields hold them: the destination's, and in the
+/// same fields each sender's. The import fills it, the files keep it, the slips print it.
 struct Destination {
     QString zip;
     QString add1;
