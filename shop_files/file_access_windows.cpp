@@ -344,14 +344,26 @@ NewFile::NewFile(const QString& folder, const QString& prefix, const QString& su
         }
         const HANDLE mark = ::ReOpenFile(handle, GENERIC_READ,
                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
-        if (mark == INVALID_HANDLE_VALUE) {
-            const DWORD code = ::GetLastError();
-            ::CloseHandle(handle);
+        const int fd =
+            mark == INVALID_HANDLE_VALUE ? -1 : ::_open_osfhandle(intptr_t(handle), _O_BINARY);
+        const int lock = fd < 0 ? -1 : ::_open_osfhandle(intptr_t(mark), _O_BINARY);
+        if (lock < 0) {
+            // Nothing of the file may stay behind: neither a handle nor the file.
+            const DWORD code =
+                mark == INVALID_HANDLE_VALUE ? ::GetLastError() : DWORD(ERROR_TOO_MANY_OPEN_FILES);
+            if (fd >= 0) {
+                ::_close(fd);
+            } else {
+                ::CloseHandle(handle);
+            }
+            if (mark != INVALID_HANDLE_VALUE) {
+                ::CloseHandle(mark);
+            }
             ::DeleteFileW(native(candidate).c_str());
             fail(code);
         }
-        fd_ = descriptorOf(handle);
-        lockFd_ = descriptorOf(mark);
+        fd_ = fd;
+        lockFd_ = lock;
         path_ = candidate;
     }
 }
