@@ -32,3 +32,13 @@ if(CMAKE_CROSSCOMPILING)
     WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 endif()
+
+# The IPA fonts beside the programs of the build, as the installer puts them beside the
+# installed ones: where Windows lacks the layouts' Japanese faces, a program run from the build
+# measures and draws with the same faces as when installed.
+file(GLOB RIVO_IPA_FONTS
+  /usr/share/fonts/opentype/ipafont-gothic/*.ttf /usr/share/fonts/opentype/ipafont-mincho/*.ttf
+  /usr/share/fonts/opentype/ipaexfont-gothic/*.ttf /usr/share/fonts/opentype/ipaexfont-mincho/*.ttf)
+foreach(folder app cli)
+  file(COPY ${RIVO_IPA_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/${folder}/fonts)
+endforeach()

@@ -84,6 +84,27 @@ not_yet=$(grep -v '^#' "$root/tests/wine-known-failures.txt" | sed 's/[.]/[.]/g;
 # The build has no CUPS, and Windows programs no virtual display of Xvfb: those tests skip.
 env -u RIVO_REQUIRE_CUPS QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build/windows" \
     --output-on-failure --timeout 300 --parallel "$(nproc)" --exclude-regex "^($not_yet)(/.*)?\$"
+# The transfer of the Windows build against the Linux one, on the generated order texts, by both
+# readers: the same fields, byte for byte. Only when the Linux build is there (test.sh makes it).
+linux=$root/build/release
+if [ -x "$linux/cli/rivo-transfer" ] && [ -x "$linux/tests/corpus/order_mail_corpus" ]; then
+    texts=$(mktemp -d)
+    "$linux/tests/corpus/order_mail_corpus" --per-layout 150 --seed 20270103 "$texts" >/dev/null
+    # shellcheck disable=SC2086
+    for reader in "" "--reader=order-mail"; do
+        "$linux/cli/rivo-transfer" $reader <"$texts/texts.txt" >"$texts/linux.jsonl"
+        "$root/build/windows/wine-run.sh" "$root/build/windows/cli/rivo-transfer.exe" \
+            $reader <"$texts/texts.txt" >"$texts/windows.jsonl"
+        if ! cmp -s "$texts/linux.jsonl" "$texts/windows.jsonl"; then
+            echo "rivo-transfer.exe $reader differs from rivo-transfer:" >&2
+            diff "$texts/linux.jsonl" "$texts/windows.jsonl" | head -n 20 >&2
+            exit 1
+        fi
+    done
+    echo "rivo-transfer.exe and rivo-transfer give the same fields for" \
+        "$(wc -l <"$texts/linux.jsonl") texts, by both readers"
+    rm -rf "$texts"
+fi
 wineserver -k 2>/dev/null || true
 unset WINEPREFIX
 echo "Tests under Wine: $((SECONDS - started)) s"
