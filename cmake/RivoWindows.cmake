@@ -34,11 +34,18 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 # The IPA fonts beside the programs of the build, as the installer puts them beside the
-# installed ones: where Windows lacks the layouts' Japanese faces, a program run from the build
-# measures and draws with the same faces as when installed.
+# installed ones: where Windows lacks the layouts' Japanese faces, a program run from the build,
+# a test's included, measures and draws with the same faces as when installed. One copy, and a
+# link to it in each folder that holds programs.
 file(GLOB RIVO_IPA_FONTS
   /usr/share/fonts/opentype/ipafont-gothic/*.ttf /usr/share/fonts/opentype/ipafont-mincho/*.ttf
   /usr/share/fonts/opentype/ipaexfont-gothic/*.ttf /usr/share/fonts/opentype/ipaexfont-mincho/*.ttf)
-foreach(folder app cli)
-  file(COPY ${RIVO_IPA_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/${folder}/fonts)
+file(COPY ${RIVO_IPA_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+file(GLOB test_folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/tests/*)
+foreach(folder app cli ${test_folders})
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+    file(CREATE_LINK ${CMAKE_BINARY_DIR}/fonts ${CMAKE_BINARY_DIR}/${folder}/fonts SYMBOLIC)
+  endif()
 endforeach()
