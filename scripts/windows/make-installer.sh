@@ -43,9 +43,8 @@ done
 # Qt looks for its plugins and translations beside the programs.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$bin/qt.conf"
 cp /usr/share/qt6/translations/qtbase_ja.qm "$bin/translations/"
-cp /usr/share/fonts/opentype/ipafont-gothic/*.ttf /usr/share/fonts/opentype/ipafont-mincho/*.ttf \
-    /usr/share/fonts/opentype/ipaexfont-gothic/*.ttf /usr/share/fonts/opentype/ipaexfont-mincho/*.ttf \
-    "$bin/fonts/"
+# The IPA fonts the build gathered beside its programs (cmake/RivoWindows.cmake).
+cp "$build"/fonts/*.ttf "$bin/fonts/"
 mkdir -p "$stage/share/rivo-lbl-post"
 cp -r "$root/docs/ja" "$stage/share/rivo-lbl-post/guide"
 
