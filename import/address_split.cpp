@@ -36,16 +36,19 @@ bool isDigit(QChar c) {
 }
 
 bool isKanjiNumeral(QChar c) {
-    return QStringView(u"〇一二三四五六七八九十百千").contains(c);
+    static constexpr QStringView kNumerals = u"〇一二三四五六七八九十百千";
+    return kNumerals.contains(c);
 }
 
 bool isHyphenLike(QChar c) {
-    return QStringView(u"-－ーｰ−‐‑‒–—―﹣").contains(c);
+    static constexpr QStringView kHyphens = u"-－ーｰ−‐‑‒–—―﹣";
+    return kHyphens.contains(c);
 }
 
 // A kanji that carries on a town name after its number (三番町, 1番通).
 bool continuesTownName(QChar c) {
-    return QStringView(u"町丁通条").contains(c);
+    static constexpr QStringView kTownKanji = u"町丁通条";
+    return kTownKanji.contains(c);
 }
 
 std::optional<MarkWord> markAt(QStringView text, qsizetype at) {
@@ -180,9 +183,9 @@ std::optional<AddressLines> splitLong(QStringView address, QStringView building)
         consider({street->end, 0});
         consider({street->begin, 1});
     }
+    static constexpr QStringView kPartEnds = u"都道府県郡市区町村";
     for (qsizetype i = 0; i < address.size(); ++i) {
-        if (isBlankOrTab(address.at(i)) ||
-            QStringView(u"都道府県郡市区町村").contains(address.at(i))) {
+        if (isBlankOrTab(address.at(i)) || kPartEnds.contains(address.at(i))) {
             consider({i + 1, 2});
         }
     }

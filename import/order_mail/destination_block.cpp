@@ -22,14 +22,14 @@ constexpr qsizetype kNameLimit = 80;
 // The blanks after 市, 区, 郡, 町 and 村 before the street number go; the one before a building
 // stays.
 QString joinedAdministrativeParts(QStringView address) {
+    static constexpr QStringView kPartEnds = u"都道府県市区郡町村";
     QString joined;
     bool beforeNumber = true;
     for (qsizetype i = 0; i < address.size(); ++i) {
         const QChar c = address.at(i);
         beforeNumber = beforeNumber && !(c >= u'0' && c <= u'9');
         const bool blank = c == u' ' || c == u'\u3000';
-        if (blank && beforeNumber && i > 0 &&
-            QStringView(u"都道府県市区郡町村").contains(address.at(i - 1))) {
+        if (blank && beforeNumber && i > 0 && kPartEnds.contains(address.at(i - 1))) {
             continue;
         }
         joined.append(c);

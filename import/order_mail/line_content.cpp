@@ -3,6 +3,7 @@
 #include "import/order_mail/word_set.h"
 
 #include <algorithm>
+#include <span>
 
 #include "import/address_split.h"
 #include "import/name_address.h"
@@ -15,32 +16,43 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool containsAny(QStringView text, std::initializer_list<QStringView> words) {
-    for (const QStringView word : words) {
-        if (text.contains(word)) {
-            return true;
-        }
-    }
-    return false;
+bool containsAny(QStringView text, std::span<const QStringView> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](QStringView word) { return text.contains(word); });
 }
 
-bool startsWithAny(QStringView text, std::initializer_list<QStringView> words) {
-    for (const QStringView word : words) {
-        if (text.startsWith(word)) {
-            return true;
-        }
-    }
-    return false;
+bool startsWithAny(QStringView text, std::span<const QStringView> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](QStringView word) { return text.startsWith(word); });
 }
 
-bool endsWithAny(QStringView text, std::initializer_list<QStringView> words) {
-    for (const QStringView word : words) {
-        if (text.endsWith(word)) {
-            return true;
-        }
-    }
-    return false;
+bool endsWithAny(QStringView text, std::span<const QStringView> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](QStringView word) { return text.endsWith(word); });
 }
+
+// The characters and words below are constants, so that their lengths are counted when
+// compiling: a QStringView made from a literal where it is used counts its length on every
+// call, and these tests run on every character of every line.
+constexpr QStringView kOpeningBrackets = u"(（[［【〔<＜《≪〈「『｛{";
+constexpr QStringView kClosingBrackets = u")）]］】〕>＞》≫〉」』｝}";
+constexpr QStringView kPrefectureEnds = u"都道府県";
+constexpr QStringView kAddressMarks = u"都道府県市区郡町村";
+constexpr QStringView kCityWards = u"市区郡";
+constexpr QStringView kTimesMarks = u"×✕＊xX";
+constexpr QStringView kCountsEndingTheirWord = u"g本枚";
+constexpr QStringView kOriginWords[] = {u"産",   u"名産", u"特産", u"限定",
+                                        u"直送", u"発",   u"の",   u"より"};
+constexpr QStringView kTownWords[] = {u"町", u"村", u"字"};
+constexpr QStringView kTownOrChomeWords[] = {u"町", u"村", u"字", u"丁目"};
+constexpr QStringView kLodgingEnds[] = {u"荘", u"寮"};
+constexpr QStringView kProseEnds[] = {u"ます",   u"ました", u"ません", u"です",
+                                      u"でした", u"以上",   u"敬具"};
+constexpr QStringView kSameWords[] = {u"同上", u"同じ", u"同一"};
+constexpr QStringView kDepartmentEnds[] = {u"部",     u"課",     u"係",   u"室",       u"営業所",
+                                           u"支店",   u"支社",   u"本社", u"センター", u"グループ",
+                                           u"チーム", u"研究所", u"工場", u"事業所"};
+constexpr QStringView kMailOrWebMarks[] = {u"@", u"＠", u"://", u"www."};
 
 qsizetype digitsAt(QStringView text, qsizetype at) {
     qsizetype end = at;
@@ -111,6 +123,13 @@ const WordSet& wordsItemWords() {
     return words;
 }
 
+// The units and packs after an item's number: 1,200円, 3個, 2パック.
+const WordSet& wordsItemUnits() {
+    static const WordSet words{u"円",     u"個",     u"袋", u"点", u"箱",   u"缶",  u"瓶",
+                               u"パック", u"セット", u"kg", u"ml", u"本入", u"枚入"};
+    return words;
+}
+
 const WordSet& wordsCollection() {
     static const WordSet words{u"局留",       u"局止",       u"私書箱", u"営業所留", u"営業所止",
                                u"センター留", u"センター止", u"支店留", u"支店止",   u"留置"};
@@ -126,11 +145,11 @@ bool isKanaOrKanji(QChar c) {
 
 // Kana and kanji, the bulk of every line, are looked for in no table.
 bool isOpeningBracket(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u"(（[［【〔<＜《≪〈「『｛{").contains(c);
+    return !isKanaOrKanji(c) && kOpeningBrackets.contains(c);
 }
 
 bool isClosingBracket(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u")）]］】〕>＞》≫〉」』｝}").contains(c);
+    return !isKanaOrKanji(c) && kClosingBrackets.contains(c);
 }
 
 bool hasDigit(QStringView text) {
@@ -175,7 +194,7 @@ std::optional<FoundValue> leadingPostalCode(QStringView text, bool markRequired)
 qsizetype prefectureLength(QStringView text) {
     // Every prefecture ends in 都, 道, 府 or 県 as its third or fourth character.
     const auto endsPrefecture = [&](qsizetype at) {
-        return at < text.size() && QStringView(u"都道府県").contains(text.at(at));
+        return at < text.size() && kPrefectureEnds.contains(text.at(at));
     };
     if (!endsPrefecture(2) && !endsPrefecture(3)) {
         return 0;
@@ -196,7 +215,7 @@ bool hasAddressShape(QStringView t) {
     }
     // Every address has a digit, a prefecture or a municipality word; most other lines have none.
     const bool marked = std::any_of(t.begin(), t.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || QStringView(u"都道府県市区郡町村").contains(c);
+        return (c >= u'0' && c <= u'9') || kAddressMarks.contains(c);
     });
     if (!marked || isMailOrWeb(t) || endsWithHonorific(t) || looksLikeCompany(t)) {
         return false;
@@ -204,24 +223,23 @@ bool hasAddressShape(QStringView t) {
     // A prefecture begins an address, and a product's origin: 北海道産 小豆, 静岡県限定.
     const qsizetype prefecture = prefectureLength(t);
     if (prefecture > 0 && t.size() > prefecture) {
-        return !startsWithAny(trimMailBlanks(t.sliced(prefecture)),
-                              {u"産", u"名産", u"特産", u"限定", u"直送", u"発", u"の", u"より"});
+        return !startsWithAny(trimMailBlanks(t.sliced(prefecture)), kOriginWords);
     }
     // A city, ward or county inside a run of kanji (関市, 横浜市中区; not 市川 太郎 or
     // 中村 市子), and after it a street number or a town (町, 村, 字, 丁目).
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
-        if (!QStringView(u"市区郡").contains(t.at(i)) || isBlankOrTab(t.at(i - 1)) ||
+        if (!kCityWards.contains(t.at(i)) || isBlankOrTab(t.at(i - 1)) ||
             isBlankOrTab(t.at(i + 1))) {
             continue;
         }
         const QStringView rest = t.sliced(i + 1);
-        if (streetNumberEnd(rest) >= 0 || containsAny(rest, {u"町", u"村", u"字", u"丁目"})) {
+        if (streetNumberEnd(rest) >= 0 || containsAny(rest, kTownOrChomeWords)) {
             return true;
         }
     }
     // A town with its street number (大字軽井沢1323番地, 本町1-2).
     const qsizetype street = streetNumberEnd(t);
-    return street >= 0 && containsAny(t.first(street), {u"町", u"村", u"字"});
+    return street >= 0 && containsAny(t.first(street), kTownWords);
 }
 
 }  // namespace
@@ -248,7 +266,7 @@ bool looksLikeBuilding(QStringView text) {
 bool hasBuildingWord(QStringView text) {
     const QStringView t = trimMailBlanks(text);
     // 荘 and 寮 end a building's name (桜荘); at the start they begin a family name (荘司).
-    if (t.size() > 1 && containsAny(t.sliced(1), {u"荘", u"寮"})) {
+    if (t.size() > 1 && containsAny(t.sliced(1), kLodgingEnds)) {
         return true;
     }
     return wordsBuilding().foundIn(t);
@@ -278,12 +296,12 @@ bool isProse(QStringView text) {
     if (wordsProse().foundIn(t)) {
         return true;
     }
-    return endsWithAny(t, {u"ます", u"ました", u"ません", u"です", u"でした", u"以上", u"敬具"});
+    return endsWithAny(t, kProseEnds);
 }
 
 bool saysSameAsOrderer(QStringView text) {
     const QStringView t = trimMailBlanks(text);
-    return t.size() <= 30 && !hasDigit(t) && containsAny(t, {u"同上", u"同じ", u"同一"});
+    return t.size() <= 30 && !hasDigit(t) && containsAny(t, kSameWords);
 }
 
 bool looksLikeCompany(QStringView text) {
@@ -304,22 +322,21 @@ bool isItemLine(QStringView text) {
         return true;
     }
     for (qsizetype i = 1; i < text.size(); ++i) {
-        if (!isAsciiDigit(text.at(i - 1))) {
-            if (QStringView(u"×✕＊xX").contains(text.at(i - 1)) && isAsciiDigit(text.at(i)) &&
+        const QChar before = text.at(i - 1);
+        if (!isAsciiDigit(before)) {
+            if (isAsciiDigit(text.at(i)) && kTimesMarks.contains(before) &&
                 (i < 2 || isBlankOrTab(text.at(i - 2)) || !text.at(i - 2).isLetter())) {
                 return true;
             }
             continue;
         }
         const QStringView rest = text.sliced(i);
-        if (startsWithAny(rest, {u"円", u"個", u"袋", u"点", u"箱", u"缶", u"瓶", u"パック",
-                                 u"セット", u"kg", u"ml", u"本入", u"枚入"})) {
+        if (wordsItemUnits().foundAtStartOf(rest)) {
             return true;
         }
         // 500g, 1本 and 2枚 end their word; 1本木 and 3枚目 are places.
-        const bool wordEnds =
-            rest.size() == 1 || isBlankOrTab(rest.at(1)) || !rest.at(1).isLetter();
-        if (wordEnds && QStringView(u"g本枚").contains(rest.front())) {
+        if (kCountsEndingTheirWord.contains(rest.front()) &&
+            (rest.size() == 1 || isBlankOrTab(rest.at(1)) || !rest.at(1).isLetter())) {
             return true;
         }
     }
@@ -333,12 +350,11 @@ bool holdsForCollection(QStringView text) {
 bool looksLikeDepartment(QStringView text) {
     const QStringView t = trimMailBlanks(text);
     return t.size() <= 20 && !hasDigit(t) && !t.endsWith(u"号室") &&
-           endsWithAny(t, {u"部", u"課", u"係", u"室", u"営業所", u"支店", u"支社", u"本社",
-                           u"センター", u"グループ", u"チーム", u"研究所", u"工場", u"事業所"});
+           endsWithAny(t, kDepartmentEnds);
 }
 
 bool isMailOrWeb(QStringView text) {
-    return containsAny(text, {u"@", u"＠", u"://", u"www."});
+    return containsAny(text, kMailOrWebMarks);
 }
 
 bool isCountry(QStringView text) {

@@ -12,8 +12,9 @@ namespace {
 // Where an address in a sentence ends: the particle or the mark after it.
 qsizetype sentenceAddressEnd(QStringView text) {
     qsizetype end = text.size();
-    for (const QStringView word : {u"まで", u"へ", u"宛", u"に送", u"にお", u"でお", u"で送",
-                                   u"です", u"。", u"、", u"!", u"！"}) {
+    static constexpr QStringView kEnds[] = {u"まで", u"へ",   u"宛", u"に送", u"にお", u"でお",
+                                            u"で送", u"です", u"。", u"、",   u"!",    u"！"};
+    for (const QStringView word : kEnds) {
         const qsizetype at = text.indexOf(word);
         end = at >= 0 ? std::min(end, at) : end;
     }

@@ -18,13 +18,15 @@ bool isBlank(QChar c) {
 }
 
 bool isDecoration(QChar c) {
-    return !isKanaOrKanji(c) && QStringView(u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊").contains(c);
+    static constexpr QStringView kDecorations = u"■□◆◇●○◎▼▽▲△★☆※♪◉・*=-─━～~>|_＿＊";
+    return !isKanaOrKanji(c) && kDecorations.contains(c);
 }
 
 // What may stand between a caption and its value.
 bool isSeparator(QChar c) {
-    return !isKanaOrKanji(c) && (isBlank(c) || isClosingBracket(c) || isDecoration(c) ||
-                                 QStringView(u":=→⇒/.、,…").contains(c));
+    static constexpr QStringView kSeparatorMarks = u":=→⇒/.、,…";
+    return !isKanaOrKanji(c) &&
+           (isBlank(c) || isClosingBracket(c) || isDecoration(c) || kSeparatorMarks.contains(c));
 }
 
 bool isAsciiDigit(QChar c) {
@@ -48,7 +50,8 @@ qsizetype skipEnumeration(QStringView key, qsizetype pos) {
     while (end < key.size() && end - pos < 3 && isAsciiDigit(key.at(end))) {
         ++end;
     }
-    if (end > pos && end < key.size() && QStringView(u".)．、").contains(key.at(end))) {
+    static constexpr QStringView kEnumerationEnds = u".)．、";
+    if (end > pos && end < key.size() && kEnumerationEnds.contains(key.at(end))) {
         return end + 1;
     }
     return pos;
@@ -57,7 +60,9 @@ qsizetype skipEnumeration(QStringView key, qsizetype pos) {
 // The mark of a question or an answer in a question-and-answer notice: "Q.", "Q1:", "A．",
 // "質問：", "回答："; the caption or value follows it.
 qsizetype skipQuestionMark(QStringView key, qsizetype pos) {
-    if (pos >= key.size() || !QStringView(u"QA質回").contains(key.at(pos))) {
+    static constexpr QStringView kMarkFirsts = u"QA質回";
+    static constexpr QStringView kMarkEnds = u".:)、";
+    if (pos >= key.size() || !kMarkFirsts.contains(key.at(pos))) {
         return pos;
     }
     static constexpr QStringView kMarks[] = {u"質問", u"回答", u"Q", u"A"};
@@ -69,7 +74,7 @@ qsizetype skipQuestionMark(QStringView key, qsizetype pos) {
         while (end < key.size() && end - pos < 4 && isAsciiDigit(key.at(end))) {
             ++end;
         }
-        if (end < key.size() && QStringView(u".:)、").contains(key.at(end))) {
+        if (end < key.size() && kMarkEnds.contains(key.at(end))) {
             return end + 1;
         }
         if (end == key.size() && word.size() > 1) {
@@ -90,9 +95,10 @@ qsizetype skipSeparators(QStringView key, qsizetype pos) {
 }
 
 bool isSeparatorLine(QStringView key) {
+    static constexpr QStringView kRuleMarks = u"#+.。/\\";
     int marks = 0;
     for (const QChar c : key) {
-        if (isDecoration(c) || QStringView(u"#+.。/\\").contains(c)) {
+        if (isDecoration(c) || kRuleMarks.contains(c)) {
             ++marks;
         } else if (!isBlank(c)) {
             return false;
@@ -110,10 +116,12 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
     const QStringView rest = key.sliced(end);
     const bool name = word.meaning == MailField::Name || word.meaning == MailField::FamilyName ||
                       word.meaning == MailField::GivenName;
-    for (const QStringView suffix : {u"以下", u"以降", u"等", u"など", u"フリガナ", u"ふりがな",
-                                     u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+    static constexpr QStringView kSuffixes[] = {u"以下",     u"以降",     u"等",    u"など",
+                                                u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ",
+                                                u"ｶﾅ",       u"かな"};
+    for (const QStringView suffix : kSuffixes) {
         const bool reading =
-            !suffix.startsWith(u"以") && !suffix.startsWith(u"等") && !suffix.startsWith(u"な");
+            !suffix.startsWith(u'以') && !suffix.startsWith(u'等') && !suffix.startsWith(u'な');
         if (reading && !name) {
             continue;
         }
@@ -127,7 +135,7 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
         return true;
     }
     // A question of a form ("お名前を教えてください") or an answer in a sentence ("住所は…です").
-    if ((rest.startsWith(u"を") || rest.startsWith(u"は")) && takesSentenceValue(word.meaning)) {
+    if ((rest.startsWith(u'を') || rest.startsWith(u'は')) && takesSentenceValue(word.meaning)) {
         return true;
     }
     const bool number =
@@ -137,8 +145,10 @@ bool captionEndsAt(QStringView key, const CaptionWord<MailField>& word, qsizetyp
 }
 
 bool isReadingWord(QStringView text) {
-    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな",
-                                   u"ヨミ", u"よみ", u"セイ", u"メイ"}) {
+    static constexpr QStringView kReadingWords[] = {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ",
+                                                    u"ｶﾅ",       u"かな",     u"ヨミ",  u"よみ",
+                                                    u"セイ",     u"メイ"};
+    for (const QStringView word : kReadingWords) {
         if (text.contains(word)) {
             return true;
         }
@@ -158,7 +168,8 @@ qsizetype requirementMarkEnd(QStringView key, qsizetype pos) {
     if (end < key.size() && (key.at(end) == u'※' || key.at(end) == u'*')) {
         ++end;
     }
-    for (const QStringView word : {u"必須", u"任意"}) {
+    static constexpr QStringView kRequirements[] = {u"必須", u"任意"};
+    for (const QStringView word : kRequirements) {
         if (key.sliced(end).startsWith(word)) {
             return end + word.size();
         }
@@ -168,7 +179,9 @@ qsizetype requirementMarkEnd(QStringView key, qsizetype pos) {
 
 // A form's hint for its user: an example, or how to write the value.
 bool isHint(QStringView inside) {
-    for (const QStringView word : {u"例", u"半角", u"全角", u"ハイフン", u"桁", u"e.g."}) {
+    static constexpr QStringView kHintWords[] = {u"例",       u"半角", u"全角",
+                                                 u"ハイフン", u"桁",   u"e.g."};
+    for (const QStringView word : kHintWords) {
         if (inside.contains(word)) {
             return true;
         }
@@ -178,7 +191,9 @@ bool isHint(QStringView inside) {
 
 // A reading written straight after a name caption (氏名カナ, お名前フリガナ).
 qsizetype readingSuffix(QStringView key, qsizetype pos) {
-    for (const QStringView word : {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ", u"カナ", u"ｶﾅ", u"かな"}) {
+    static constexpr QStringView kReadingSuffixes[] = {u"フリガナ", u"ふりがな", u"ﾌﾘｶﾞﾅ",
+                                                       u"カナ",     u"ｶﾅ",       u"かな"};
+    for (const QStringView word : kReadingSuffixes) {
         if (key.sliced(pos).startsWith(word)) {
             return word.size();
         }
@@ -290,19 +305,22 @@ std::optional<FieldCaption> fieldCaptionAt(QStringView key, qsizetype pos, bool 
 
 // What may follow a block word before the field caption or the end: 様, 1, ①, の, 情報 …
 qsizetype skipBlockSuffix(QStringView key, qsizetype pos) {
-    for (const QStringView word : {u"様", u"さま"}) {
+    static constexpr QStringView kHonorifics[] = {u"様", u"さま"};
+    static constexpr QStringView kCircledDigits = u"①②③④⑤⑥⑦⑧⑨";
+    static constexpr QStringView kBlockWordEnds[] = {u"情報", u"詳細", u"ご"};
+    for (const QStringView word : kHonorifics) {
         if (key.sliced(pos).startsWith(word)) {
             pos += word.size();
         }
     }
     while (pos < key.size() &&
-           (isAsciiDigit(key.at(pos)) || QStringView(u"①②③④⑤⑥⑦⑧⑨").contains(key.at(pos)))) {
+           (isAsciiDigit(key.at(pos)) || kCircledDigits.contains(key.at(pos)))) {
         ++pos;
     }
-    if (key.sliced(pos).startsWith(u"の")) {
+    if (key.sliced(pos).startsWith(u'の')) {
         ++pos;
     }
-    for (const QStringView word : {u"情報", u"詳細", u"ご"}) {
+    for (const QStringView word : kBlockWordEnds) {
         if (key.sliced(pos).startsWith(word)) {
             pos += word.size();
         }
@@ -363,8 +381,9 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, boo
         !isMailOrWeb(key.first(colon))) {
         return skipSeparators(key, colon + 1);
     }
+    static constexpr QStringView kCaptionOpenings = u"【[〔<《≪〈";
     qsizetype open = 0;
-    while (open < start && !QStringView(u"【[〔<《≪〈").contains(key.at(open))) {
+    while (open < start && !kCaptionOpenings.contains(key.at(open))) {
         ++open;
     }
     if (open < start) {
@@ -385,7 +404,7 @@ std::optional<qsizetype> unknownCaptionEnd(QStringView key, qsizetype start, boo
     }
     // "A：サニータワー" is an answer, not a caption.
     const bool decorated = start > 0 && !asked && !trimMailBlanks(key.first(start)).isEmpty() &&
-                           !QStringView(u"(（").contains(key.at(start - 1));
+                           key.at(start - 1) != u'(' && key.at(start - 1) != u'（';
     if (decorated && !core.isEmpty() && core.size() <= 16 && !hasDigit(core) &&
         !core.contains(u' ') && !isProse(core)) {
         return key.size();

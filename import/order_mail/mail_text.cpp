@@ -9,7 +9,8 @@ bool isAsciiDigit(QChar c) {
 }
 
 bool isHyphenLookAlike(QChar c) {
-    return QStringView(u"ーｰ−‐‑―–—─﹣").contains(c);
+    static constexpr QStringView kLookAlikes = u"ーｰ−‐‑―–—─﹣";
+    return kLookAlikes.contains(c);
 }
 
 // Full-width digits, Latin letters and "－".

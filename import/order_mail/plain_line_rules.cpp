@@ -24,8 +24,8 @@ bool isNameWord(QStringView word) {
             return false;
         }
     }
-    return !hasBuildingWord(word) &&
-           !QStringView(u"館台丁目番地号都道府県市区郡町村").contains(word.back());
+    static constexpr QStringView kPlaceEnds = u"館台丁目番地号都道府県市区郡町村";
+    return !hasBuildingWord(word) && !kPlaceEnds.contains(word.back());
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ std::optional<QString> sentenceValue(const MailLine& line, MailField field, qsiz
         return isProse(rest) ? std::optional<QString>(QString()) : std::nullopt;
     }
     qsizetype end = rest.size();
-    for (const QStringView word : {u"です", u"でお", u"で送", u"にお", u"に送", u"まで", u"へ",
-                                   u"宛", u"。", u"、", u"!", u"になり", u"となり"}) {
+    static constexpr QStringView kEnds[] = {u"です", u"でお",   u"で送",  u"にお", u"に送",
+                                            u"まで", u"へ",     u"宛",    u"。",   u"、",
+                                            u"!",    u"になり", u"となり"};
+    for (const QStringView word : kEnds) {
         const qsizetype at = rest.indexOf(word);
         end = at >= 0 ? std::min(end, at) : end;
     }

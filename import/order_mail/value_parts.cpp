@@ -44,7 +44,8 @@ QString cleanName(const QString& text) {
     }
     QStringView cleaned = withoutPersonalHonorific(name);
     // 宛 after a name says to whom, like an honorific: "山田 太郎 宛", "山田太郎様宛".
-    for (const QStringView to : {u"宛て", u"あて", u"宛"}) {
+    static constexpr QStringView kAddressedTo[] = {u"宛て", u"あて", u"宛"};
+    for (const QStringView to : kAddressedTo) {
         if (cleaned.size() > to.size() + 1 && cleaned.endsWith(to)) {
             cleaned = withoutPersonalHonorific(cleaned.chopped(to.size()));
             break;

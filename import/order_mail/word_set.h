@@ -12,37 +12,45 @@
 /// readers ask many such sets about every line of a mail.
 class WordSet {
 public:
-    WordSet(std::initializer_list<QStringView> words)
-        : words_(words), firsts_(std::make_unique<std::bitset<0x10000>>()) {
+    WordSet(std::initializer_list<QStringView> words) : words_(words) {
         std::stable_sort(words_.begin(), words_.end(), [](QStringView a, QStringView b) {
             return a.front().unicode() < b.front().unicode();
         });
+        auto firsts = std::make_unique<std::bitset<0x10000>>();
         for (const QStringView word : words_) {
-            firsts_->set(word.front().unicode());
+            firsts->set(word.front().unicode());
         }
+        firsts_ = std::move(firsts);
     }
 
     /// Some word of the set stands in text.
     bool foundIn(QStringView text) const {
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (!firsts_->test(c)) {
-                continue;
+            if ((*firsts_)[text.at(i).unicode()] && foundAtStartOf(text.sliced(i))) {
+                return true;
             }
-            const QStringView rest = text.sliced(i);
-            auto word = std::lower_bound(
-                words_.begin(), words_.end(), c,
-                [](QStringView w, char16_t first) { return w.front().unicode() < first; });
-            for (; word != words_.end() && word->front().unicode() == c; ++word) {
-                if (rest.startsWith(*word)) {
-                    return true;
-                }
+        }
+        return false;
+    }
+
+    /// Some word of the set begins text.
+    bool foundAtStartOf(QStringView text) const {
+        if (text.isEmpty() || !(*firsts_)[text.front().unicode()]) {
+            return false;
+        }
+        const char16_t first = text.front().unicode();
+        auto word =
+            std::lower_bound(words_.begin(), words_.end(), first,
+                             [](QStringView w, char16_t c) { return w.front().unicode() < c; });
+        for (; word != words_.end() && word->front().unicode() == first; ++word) {
+            if (text.startsWith(*word)) {
+                return true;
             }
         }
         return false;
     }
 
 private:
-    std::vector<QStringView> words_;  // by their first character
-    std::unique_ptr<std::bitset<0x10000>> firsts_;
+    std::vector<QStringView> words_;                      // by their first character
+    std::unique_ptr<const std::bitset<0x10000>> firsts_;  // read unchecked: every index fits
 };
