@@ -228,6 +228,10 @@ void DestinationBlock::addPlain(const QString& text) {
 // The line after a caption that stood alone: its value when it fits the caption. An address
 // caption waits past a name or a telephone for its address; other captions give up.
 bool DestinationBlock::takePending(MailField pending, const QString& line) {
+    // Most lines follow no caption: they cost no test here.
+    if (pending == MailField::None) {
+        return false;
+    }
     const bool number = isTelephoneLine(line) || leadingPostalCode(line, false).has_value();
     // A sentence or an item's line answers no caption.
     if (isProse(line) || isItemLine(line)) {

@@ -22,7 +22,9 @@ char16_t foldedDigitOrLatin(char16_t u) {
     return u;
 }
 
-QString sanitized(QStringView text) {
+// One pass: a lone surrogate becomes U+FFFD, a control character other than the tab a blank,
+// and the full-width digits and Latin letters are folded.
+QString sanitizedAndFolded(QStringView text) {
     QString clean(text.size(), Qt::Uninitialized);
     QChar* out = clean.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -36,10 +38,20 @@ QString sanitized(QStringView text) {
         } else if ((c.unicode() < u' ' && c != u'\t') || c.unicode() == 0x7F) {
             out[i] = u' ';
         } else {
-            out[i] = c;
+            out[i] = QChar(foldedDigitOrLatin(c.unicode()));
         }
     }
     return clean;
+}
+
+// A hyphen look-alike between two digits is a hyphen: 03ー1234.
+void joinDigitHyphens(QString& folded) {
+    for (qsizetype i = 1; i + 1 < folded.size(); ++i) {
+        if (isAsciiDigit(folded.at(i - 1)) && isAsciiDigit(folded.at(i + 1)) &&
+            isHyphenLookAlike(folded.at(i))) {
+            folded[i] = u'-';
+        }
+    }
 }
 
 QString captionKey(QStringView folded) {
@@ -64,17 +76,13 @@ QString foldDigitsAndLatin(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         folded[i] = QChar(foldedDigitOrLatin(text.at(i).unicode()));
     }
-    for (qsizetype i = 1; i + 1 < folded.size(); ++i) {
-        if (isAsciiDigit(folded.at(i - 1)) && isAsciiDigit(folded.at(i + 1)) &&
-            isHyphenLookAlike(folded.at(i))) {
-            folded[i] = u'-';
-        }
-    }
+    joinDigitHyphens(folded);
     return folded;
 }
 
 MailLine mailLine(QStringView line) {
-    QString text = foldDigitsAndLatin(sanitized(line));
+    QString text = sanitizedAndFolded(line);
+    joinDigitHyphens(text);
     QString key = captionKey(text);
     // A tab separates cells and captions; inside a value it is a blank.
     text.replace(u'\t', u' ');
