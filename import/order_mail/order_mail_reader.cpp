@@ -44,6 +44,28 @@ bool asksForTheSignature(QStringView text) {
                                       text.contains(u"届") || text.contains(u"宛"));
 }
 
+// The lines of a mail, and what readCaption makes of each once it is asked: a text that the
+// blocks gave nothing is read a second time as one block, and its lines' captions stay the same.
+class CaptionedLines {
+public:
+    explicit CaptionedLines(QList<MailLine> lines)
+        : lines_(std::move(lines)), captions_(std::size_t(lines_.size())) {}
+
+    const QList<MailLine>& lines() const { return lines_; }
+
+    const CaptionedLine& captionAt(qsizetype at) const {
+        std::optional<CaptionedLine>& caption = captions_[std::size_t(at)];
+        if (!caption) {
+            caption = readCaption(lines_.at(at));
+        }
+        return *caption;
+    }
+
+private:
+    QList<MailLine> lines_;
+    mutable std::vector<std::optional<CaptionedLine>> captions_;
+};
+
 struct Segment {
     MailBlock block = MailBlock::None;
     DestinationBlock destination;
@@ -58,16 +80,16 @@ class MailReader {
 public:
     MailReader() : segments_(1) {}
 
-    void read(const QList<MailLine>& lines) {
-        for (const MailLine& line : lines) {
-            readLine(line);
+    void read(const CaptionedLines& lines) {
+        for (qsizetype at = 0; at < lines.lines().size(); ++at) {
+            readLine(lines, at);
         }
     }
 
     OrderMailReading reading() const;
 
 private:
-    void readLine(const MailLine& line);
+    void readLine(const CaptionedLines& lines, qsizetype at);
     void readRow(const QStringList& cells);
     void startBlock(MailBlock block, bool headed);
     Segment& fieldTarget(MailBlock block);
@@ -87,7 +109,8 @@ private:
     QString orderNumber_;
 };
 
-void MailReader::readLine(const MailLine& line) {
+void MailReader::readLine(const CaptionedLines& lines, qsizetype at) {
+    const MailLine& line = lines.lines().at(at);
     if (line.text.size() > kLongestLine) {
         if (current().destination.isComplete()) {
             current().closed = true;
@@ -98,7 +121,7 @@ void MailReader::readLine(const MailLine& line) {
         readRow(*cells);
         return;
     }
-    const CaptionedLine read = readCaption(line);
+    const CaptionedLine& read = lines.captionAt(at);
     if (inSignature_) {
         readIntoOneBlock(read, signature_);
         return;
@@ -277,17 +300,17 @@ OrderMailReading MailReader::reading() const {
 }
 
 // Reads every line as one block, headings and all: for texts whose blocks gave nothing.
-Destination readAsOneBlock(const QList<MailLine>& lines) {
+Destination readAsOneBlock(const CaptionedLines& lines) {
     DestinationBlock block;
-    for (const MailLine& line : lines) {
-        if (line.text.size() <= kLongestLine) {
-            readIntoOneBlock(readCaption(line), block);
+    for (qsizetype at = 0; at < lines.lines().size(); ++at) {
+        if (lines.lines().at(at).text.size() <= kLongestLine) {
+            readIntoOneBlock(lines.captionAt(at), block);
         }
     }
     return block.destination();
 }
 
-OrderMailReading readLines(const QList<MailLine>& lines) {
+OrderMailReading readLines(const CaptionedLines& lines) {
     MailReader reader;
     reader.read(lines);
     return reader.reading();
@@ -337,16 +360,21 @@ OrderMailReading readOrderMail(QStringView pasted) {
     const bool quotes = std::any_of(lines.begin(), lines.end(), [](const MailLine& line) {
         return quoteLength(line.text) > 0;
     });
-    QList<MailLine> own = lines;
-    QList<MailLine> unquoted = lines;
+    QList<MailLine> ownLines = lines;
+    QList<MailLine> unquotedLines = lines;
     if (quotes) {
-        own.removeIf([](const MailLine& line) { return quoteLength(line.text) > 0; });
-        for (MailLine& line : unquoted) {
+        ownLines.removeIf([](const MailLine& line) { return quoteLength(line.text) > 0; });
+        for (MailLine& line : unquotedLines) {
             if (const qsizetype quote = quoteLength(line.text); quote > 0) {
                 line = mailLine(QStringView(line.text).sliced(quote));
             }
         }
     }
+    const CaptionedLines own(std::move(ownLines));
+    // The reply and its quotations, their marks removed; without quotations, the reply itself.
+    const std::optional<CaptionedLines> withQuotations =
+        quotes ? std::optional<CaptionedLines>(std::move(unquotedLines)) : std::nullopt;
+    const CaptionedLines& unquoted = withQuotations ? *withQuotations : own;
     OrderMailReading reading = readLines(own);
     Destination& found = reading.order.destination;
     if (found.add1.isEmpty() && found.name.isEmpty() && quotes) {

@@ -2,9 +2,9 @@
 
 #include <QStringView>
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 /// A fixed set of words looked for inside lines: one pass over the line, each character checked
@@ -16,17 +16,16 @@ public:
         std::stable_sort(words_.begin(), words_.end(), [](QStringView a, QStringView b) {
             return a.front().unicode() < b.front().unicode();
         });
-        auto firsts = std::make_unique<std::bitset<0x10000>>();
         for (const QStringView word : words_) {
-            firsts->set(word.front().unicode());
+            const char16_t first = word.front().unicode();
+            firsts_[first >> 6] |= std::uint64_t{1} << (first & 63);
         }
-        firsts_ = std::move(firsts);
     }
 
     /// Some word of the set stands in text.
     bool foundIn(QStringView text) const {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if ((*firsts_)[text.at(i).unicode()] && foundAtStartOf(text.sliced(i))) {
+        for (const QChar* c = text.begin(); c != text.end(); ++c) {
+            if (mayBegin(c->unicode()) && foundAtStartOf(text.sliced(c - text.begin()))) {
                 return true;
             }
         }
@@ -35,7 +34,7 @@ public:
 
     /// Some word of the set begins text.
     bool foundAtStartOf(QStringView text) const {
-        if (text.isEmpty() || !(*firsts_)[text.front().unicode()]) {
+        if (text.isEmpty() || !mayBegin(text.front().unicode())) {
             return false;
         }
         const char16_t first = text.front().unicode();
@@ -51,6 +50,8 @@ public:
     }
 
 private:
-    std::vector<QStringView> words_;                      // by their first character
-    std::unique_ptr<const std::bitset<0x10000>> firsts_;  // read unchecked: every index fits
+    bool mayBegin(char16_t c) const { return (firsts_[c >> 6] >> (c & 63)) & 1; }
+
+    std::vector<QStringView> words_;            // by their first character
+    std::array<std::uint64_t, 1024> firsts_{};  // a bit for each UTF-16 unit that begins a word
 };
