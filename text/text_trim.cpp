@@ -30,7 +30,7 @@ QStringView trimmedAtBothEnds(QStringView text, Removed removed) {
 }  // namespace
 
 QStringView trimSpaceAndControls(QStringView text) {
-    return trimmedAtBothEnds(text, isSpaceOrControl);
+    return trimmedAtBothEnds(text, [](QChar c) { return isSpaceOrControl(c); });
 }
 
 QString TrimLeftSpaceAndControls(QStringView text) {
@@ -42,17 +42,14 @@ QString TrimLeftSpaceAndControls(QStringView text) {
 }
 
 QString TrimBlanks(QStringView text) {
-    return trimmedAtBothEnds(trimSpaceAndControls(text), isBlank).toString();
+    return trimmedAtBothEnds(trimSpaceAndControls(text), [](QChar c) { return isBlank(c); })
+        .toString();
 }
 
 QStringView trimBlanksAndControls(QStringView text) {
-    return trimmedAtBothEnds(text, isSpaceControlOrIdeographicSpace);
-}
-
-bool isBlankOrTab(QChar c) {
-    return isBlank(c) || c == u'\t';
+    return trimmedAtBothEnds(text, [](QChar c) { return isSpaceControlOrIdeographicSpace(c); });
 }
 
 QStringView trimMailBlanks(QStringView text) {
-    return trimmedAtBothEnds(text, isBlankOrTab);
+    return trimmedAtBothEnds(text, [](QChar c) { return isBlankOrTab(c); });
 }

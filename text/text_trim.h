@@ -24,8 +24,10 @@ QString TrimBlanks(QStringView text);
 QStringView trimBlanksAndControls(QStringView text);
 
 /// U+0020, U+3000 or the tab: a blank as the readers of order mails, shop files and addresses
-/// count one.
-bool isBlankOrTab(QChar c);
+/// count one. Inline: the readers ask it of every character.
+constexpr bool isBlankOrTab(QChar c) {
+    return c == u' ' || c == u'\u3000' || c == u'\t';
+}
 
 /// The blanks an order mail lays out its lines with (isBlankOrTab) removed at either end; other
 /// control characters stay.

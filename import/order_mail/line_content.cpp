@@ -110,7 +110,7 @@ const WordSet& wordsOtherPart() {
     return words;
 }
 
-const WordSet& wordsOrganisation() {
+const WordSet& wordsInstitution() {
     static const WordSet words{u"病院",   u"医院",     u"クリニック", u"保育園",
                                u"幼稚園", u"こども園", u"学校",       u"大学",
                                u"役場",   u"役所",     u"老人ホーム", u"施設"};
@@ -312,8 +312,8 @@ bool namesAnotherPart(QStringView text) {
     return wordsOtherPart().foundIn(text);
 }
 
-bool looksLikeOrganisation(QStringView text) {
-    return looksLikeCompany(text) || wordsOrganisation().foundIn(text);
+bool looksLikeInstitution(QStringView text) {
+    return wordsInstitution().foundIn(text);
 }
 
 // What follows a number on an item's line: its price, its quantity or its pack.

@@ -47,8 +47,8 @@ bool looksLikeCompany(QStringView text);
 /// Words of the other parts of a mail (商品, お支払, 備考, ご希望 …), never of a destination.
 bool namesAnotherPart(QStringView text);
 
-/// An organisation's name: a company's, or a hospital's, a school's, an office's, a home's.
-bool looksLikeOrganisation(QStringView text);
+/// An institution's name: a hospital's, a school's, an office's, a home's.
+bool looksLikeInstitution(QStringView text);
 
 /// A line of an item table: a price, a quantity or a pack after a number (1,200円, ×2, 2袋,
 /// 500g), or a word of the table (数量, 小計, 送料 …).

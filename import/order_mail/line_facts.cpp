@@ -106,7 +106,7 @@ bool LineFacts::company() const {
 }
 
 bool LineFacts::organisation() const {
-    return cached(organisation_, [&] { return company() || looksLikeOrganisation(rest_); });
+    return cached(organisation_, [&] { return company() || looksLikeInstitution(rest_); });
 }
 
 bool LineFacts::department() const {
