@@ -53,3 +53,8 @@ QStringView trimBlanksAndControls(QStringView text) {
 QStringView trimMailBlanks(QStringView text) {
     return trimmedAtBothEnds(text, [](QChar c) { return isBlankOrTab(c); });
 }
+
+QString trimmedMailBlanks(const QString& text) {
+    const QStringView trimmed = trimMailBlanks(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}

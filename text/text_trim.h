@@ -32,3 +32,5 @@ constexpr bool isBlankOrTab(QChar c) {
 /// The blanks an order mail lays out its lines with (isBlankOrTab) removed at either end; other
 /// control characters stay.
 QStringView trimMailBlanks(QStringView text);
+/// The same as a string: the text itself, shared and not copied, when it has no such blanks.
+QString trimmedMailBlanks(const QString& text);

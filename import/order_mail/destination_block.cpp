@@ -211,7 +211,7 @@ void DestinationBlock::addField(MailField field, const QString& value) {
 }
 
 void DestinationBlock::addPlain(const QString& text) {
-    const QString line = trimMailBlanks(text).toString();
+    const QString line = trimmedMailBlanks(text);
     if (line.isEmpty()) {
         return;
     }

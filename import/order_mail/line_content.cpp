@@ -379,5 +379,5 @@ QString withoutReadings(QStringView name) {
         kept.append(name.at(i));
         ++i;
     }
-    return trimMailBlanks(kept).toString();
+    return trimmedMailBlanks(kept);
 }

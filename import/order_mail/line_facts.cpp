@@ -40,7 +40,7 @@ QString sentenceAddress(QStringView text) {
 
 }  // namespace
 
-LineFacts::LineFacts(QStringView text) : line_(trimMailBlanks(text).toString()) {
+LineFacts::LineFacts(const QString& text) : line_(trimmedMailBlanks(text)) {
     QStringView rest = line_;
     // A postal code after 〒, or a line that is a code and nothing else.
     std::optional<FoundValue> zip = leadingPostalCode(rest, true);
@@ -54,7 +54,8 @@ LineFacts::LineFacts(QStringView text) : line_(trimMailBlanks(text).toString()) 
         zip_ = zip->value;
         rest = trimMailBlanks(rest.sliced(zip->end));
     }
-    rest_ = rest.toString();
+    // Most lines hold no postal code: their rest shares the line.
+    rest_ = rest.size() == line_.size() ? line_ : rest.toString();
     if (!rest_.isEmpty() && isTelephoneLine(rest_)) {
         tel_ = findTelephone(rest_)->value;
     }

@@ -9,7 +9,7 @@
 /// first asks for it, so a line that an early rule takes costs no more.
 class LineFacts {
 public:
-    explicit LineFacts(QStringView text);
+    explicit LineFacts(const QString& text);
 
     /// The whole line, blanks at its ends removed.
     const QString& line() const { return line_; }

@@ -29,7 +29,7 @@ QStringList embeddedParts(const QString& text) {
         parts.append(trimMailBlanks(last.first(tel->begin)).toString());
         parts.append(tel->value);
     } else {
-        parts.append(last.toString());
+        parts.append(last.size() == text.size() ? text : last.toString());
     }
     return parts;
 }
