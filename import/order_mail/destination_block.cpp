@@ -238,8 +238,6 @@ bool DestinationBlock::takePending(MailField pending, const QString& line) {
         return false;
     }
     switch (pending) {
-        case MailField::None:
-            return false;
         case MailField::Other:
         case MailField::OrderNumber:
         case MailField::Unknown:
