@@ -7,8 +7,9 @@
 #   FUZZ_JOBS=N scripts/fuzz.sh ...          N fuzzing processes per target (default 1); a
 #                                            target named TARGET:N gets N of its own
 #
-# Each target keeps what it finds in build/fuzz/corpus/<target> (its seeds in
-# tests/fuzz/corpus/<target> are read, never written), and what this run found in
+# Each target keeps what it finds in build/fuzz/corpus/<target>, merged after the run down to the
+# inputs that keep its coverage (its seeds in tests/fuzz/corpus/<target> are read, never
+# written), and what this run found in
 # build/fuzz/findings/<target>/: crashes, leaks, time-outs and memory exhaustion count as
 # findings; inputs that only ran slowly (libFuzzer's slow-unit files, which a busy machine makes
 # too) are kept and listed, not counted.
@@ -55,7 +56,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 out="$root/build/fuzz"
 pids=()
 for t in "${targets[@]}"; do
-    rm -rf "$out/findings/$t" "$out/findings/$t".*.log
+    rm -rf "$out/findings/$t" "$out/findings/$t".*.log "$out/findings/$t-merge.log"
     mkdir -p "$out/corpus/$t" "$out/findings/$t"
     for job in $(seq 1 "${jobs[$t]}"); do
         # shellcheck disable=SC2046
@@ -70,6 +71,26 @@ for pid in "${pids[@]}"; do
     wait "$pid" || true
 done
 
+# Processes sharing a folder each keep what they find, so it grows by much the same inputs many
+# times over (one campaign left 94,872 mail inputs where 4,124 keep every feature). Each corpus is
+# merged down to the inputs that keep its coverage, so that the next run reads it in quickly; when
+# a merge fails, the corpus stays as it was.
+declare -A before
+for t in "${targets[@]}"; do
+    before[$t]=$(find "$out/corpus/$t" -type f | wc -l)
+    merged="$out/corpus/$t.merged"
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    # shellcheck disable=SC2046
+    if nice -n 19 "$out/tests/fuzz/$t" -merge=1 $(extra_options "$t") "$merged" \
+        "$out/corpus/$t" >"$out/findings/$t-merge.log" 2>&1 </dev/null; then
+        rm -rf "$out/corpus/$t" && mv "$merged" "$out/corpus/$t"
+    else
+        rm -rf "$merged"
+    fi &
+done
+wait
+
 found=0
 for t in "${targets[@]}"; do
     runs=$(cat "$out/findings/$t".*.log |
@@ -80,6 +101,8 @@ for t in "${targets[@]}"; do
     printf '%s: %s runs (%s per second in each of %d processes), %d findings, %d slow inputs\n' \
         "$t" "${runs:-?}" "$((${runs:-0} / seconds / ${jobs[$t]}))" "${jobs[$t]}" "$findings" "$slow"
     find "$out/findings/$t" -type f -printf '  %p\n'
+    printf '  corpus: %d inputs, merged from %d\n' \
+        "$(find "$out/corpus/$t" -type f | wc -l)" "${before[$t]}"
     if grep -qh '^==[0-9]*==ERROR' "$out/findings/$t".*.log && [ "$findings" -eq 0 ]; then
         # A sanitizer's report without an input kept still counts.
         found=$((found + 1))
