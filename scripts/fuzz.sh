@@ -48,6 +48,14 @@ extra_options() {
     esac
 }
 
+# libFuzzer's entropic schedule counts how often it meets each feature seen fewer than 255 times
+# (its default threshold), and shortens that list only when a new feature turns up. A run that
+# goes on from a grown corpus reads in some 20,000 features at once and then finds few new ones,
+# so the list stays that long and is searched for every feature of every run: two thirds of the
+# mail reader's time. At 0 it follows only its 100 rarest features; on the grown corpora the mail
+# reader, the order files and the transfer then ran 2.4, 4.4 and 1.1 times as fast, and found more.
+entropic_options="-entropic_feature_frequency_threshold=0"
+
 # AddressSanitizer's default 256 MB quarantine of freed blocks, with its red zones, grew every
 # process past a gigabyte and toward libFuzzer's 2 GB limit; a smaller one still catches a use
 # after free until 64 MB more have been freed.
@@ -61,7 +69,7 @@ for t in "${targets[@]}"; do
     for job in $(seq 1 "${jobs[$t]}"); do
         # shellcheck disable=SC2046
         nice -n 19 "$out/tests/fuzz/$t" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
-            -max_total_time="$seconds" -print_final_stats=1 \
+            -max_total_time="$seconds" -print_final_stats=1 "$entropic_options" \
             -artifact_prefix="$out/findings/$t/" $(extra_options "$t") \
             >"$out/findings/$t.$job.log" 2>&1 </dev/null &
         pids+=($!)
